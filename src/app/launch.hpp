@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/clock.hpp"
+#include "engine/engine.hpp"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace velmora {
+
+/// What the game needs from whoever runs it, the window or the drive tool.
+struct LaunchContext {
+    Engine& engine;
+    WallClock wallClock;
+    Random& random;
+    std::filesystem::path documents;
+    /// The game asks to end itself, as after "Yes" to the exit question.
+    std::function<void()> exitGame;
+    /// Frees the textures that nothing shows any more; the scene manager calls it after a change of scene.
+    std::function<void()> releaseUnusedPictures;
+};
+
+/// The game while it runs; destroying it ends everything it started.
+class RunningGame {
+public:
+    virtual ~RunningGame() = default;
+};
+
+/// Starts the game as it always starts: saved game, music, splash.
+std::unique_ptr<RunningGame> launchGame(LaunchContext& context);
+
+} // namespace velmora
