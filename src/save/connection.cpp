@@ -1,0 +1,139 @@
+#include "save/connection.hpp"
+
+#include <SQLiteCpp/Exception.h>
+#include <spdlog/spdlog.h>
+#include <sqlite3.h>
+#include <stdexcept>
+
+namespace velmora::save {
+
+Connection::Connection(SQLite::Database database) : database_(std::move(database)) {}
+
+bool Connection::transaction(const std::function<void()>& action)
+{
+    if (depth_ > 0) {
+        // Joining: the outermost call commits, or undoes everything when this part throws.
+        ++depth_;
+        struct Leave {
+            int& depth;
+            ~Leave() { --depth; }
+        } leave{depth_};
+        action();
+        return true;
+    }
+
+    try {
+        database_.exec("BEGIN IMMEDIATE");
+    } catch (const SQLite::Exception& error) {
+        report(error.what());
+        return false;
+    }
+    depth_ = 1;
+    failed_ = false;
+    try {
+        action();
+        if (failed_) {
+            // The game caught a failed save itself; the action is still only half saved.
+            rollBack();
+            report("a save within the action failed");
+            return false;
+        }
+        database_.exec("COMMIT");
+        depth_ = 0;
+        return true;
+    } catch (const SQLite::Exception& error) {
+        rollBack();
+        report(error.what());
+        return false;
+    } catch (...) {
+        // Not a failure of the file but of the game: undo its half-done action and let it surface.
+        rollBack();
+        throw;
+    }
+}
+
+bool Connection::write(std::string_view sql, std::initializer_list<Cell> cells)
+{
+    return write(sql, std::span<const Cell>{cells.begin(), cells.size()});
+}
+
+bool Connection::write(std::string_view sql, std::span<const Cell> cells)
+{
+    return transaction([&] {
+        try {
+            SQLite::Statement statement{database_, std::string{sql}};
+            bindAll(statement, cells);
+            statement.exec();
+        } catch (const SQLite::Exception&) {
+            failed_ = true;
+            throw;
+        }
+    });
+}
+
+bool Connection::read(std::string_view sql, std::initializer_list<Cell> cells, const Row& row) const
+{
+    try {
+        readOrThrow(sql, cells, row);
+        return true;
+    } catch (const SQLite::Exception& error) {
+        spdlog::error("Could not read the saved game ({}): {}", sql, error.what());
+        return false;
+    }
+}
+
+void Connection::readOrThrow(std::string_view sql, std::initializer_list<Cell> cells, const Row& row) const
+{
+    SQLite::Statement statement{database_, std::string{sql}};
+    bindAll(statement, {cells.begin(), cells.size()});
+    while (statement.executeStep())
+        row(statement);
+}
+
+void Connection::setFailureListener(FailureListener listener)
+{
+    listener_ = std::move(listener);
+}
+
+void Connection::report(const std::string& reason) const
+{
+    spdlog::error("Could not save the game: {}", reason);
+    if (listener_)
+        listener_(reason);
+}
+
+void Connection::setDurable(bool full)
+{
+    try {
+        database_.exec(full ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
+    } catch (const SQLite::Exception& error) {
+        spdlog::warn("Could not set how the saved game syncs: {}", error.what());
+    }
+}
+
+void Connection::bindAll(SQLite::Statement& statement, std::span<const Cell> cells)
+{
+    int index = 1;
+    for (const auto& cell : cells) {
+        if (const auto* number = std::get_if<std::int64_t>(&cell.value))
+            statement.bind(index, *number);
+        else
+            statement.bind(index, std::get<std::string>(cell.value));
+        ++index;
+    }
+}
+
+void Connection::rollBack()
+{
+    depth_ = 0;
+    // A full disk or an I/O error may already have undone the transaction inside SQLite.
+    if (sqlite3_get_autocommit(database_.getHandle()) != 0)
+        return;
+    try {
+        database_.exec("ROLLBACK");
+    } catch (const SQLite::Exception& error) {
+        spdlog::error("Could not undo a failed save: {}", error.what());
+    }
+}
+
+} // namespace velmora::save

@@ -1,0 +1,307 @@
+#include "save/seeding.hpp"
+
+#include "save/battle_map.hpp"
+#include "save/farm_map.hpp"
+#include "save/schema.hpp"
+#include "save/seed_data.hpp"
+#include "save/value_text.hpp"
+
+#include <SQLiteCpp/Exception.h>
+#include <array>
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+namespace velmora::save {
+
+namespace {
+
+using namespace std::string_view_literals;
+
+// In the order every first run has dropped them.
+constexpr std::array dropOrder{"LEVELS"sv,        "PLANTS"sv,        "ANIMALFARM"sv,   "HELPTUT"sv,
+                               "LEVELMAP1"sv,     "LEVELMAP3"sv,     "LEVELMAP4"sv,    "LEVELMAP5"sv,
+                               "LEVELMAP6"sv,     "FIELDS"sv,        "STORE1CROPS"sv,  "STORE1FRUITS"sv,
+                               "STORE1ANIMALS"sv, "STORE1VEGGIES"sv, "STORE1OTHERS"sv, "POINTS1"sv};
+
+struct Creation {
+    int step;
+    std::string_view table;
+};
+constexpr std::array creations{
+    Creation{1, "LEVELS"},         Creation{2, "LEVELMAP1"},     Creation{37, "FIELDS"},
+    Creation{38, "STORE1CROPS"},   Creation{38, "STORE1FRUITS"}, Creation{38, "STORE1ANIMALS"},
+    Creation{38, "STORE1VEGGIES"}, Creation{38, "STORE1OTHERS"}, Creation{44, "POINTS1"},
+    Creation{44, "PLANTS"},        Creation{44, "ANIMALFARM"},   Creation{45, "HELPTUT"},
+    Creation{47, "LEVELMAP3"},     Creation{49, "LEVELMAP4"},    Creation{51, "LEVELMAP5"},
+    Creation{53, "LEVELMAP6"},
+};
+
+constexpr int firstFarmRowStep = 3;
+constexpr int firstShelfStep = 39;
+
+} // namespace
+
+Seeding::Seeding(Connection& connection, SaveOptions options)
+    : connection_(connection), options_(std::move(options))
+{}
+
+bool Seeding::seeded() const
+{
+    auto& database = connection_.database();
+    try {
+        if (!Schema::exists(database, "LEVELMAP6"))
+            return false;
+        SQLite::Statement anyRow{database, "SELECT 1 FROM LEVELMAP6 LIMIT 1"};
+        return anyRow.executeStep();
+    } catch (const SQLite::Exception& error) {
+        spdlog::error("Could not tell whether the saved game is complete: {}", error.what());
+        return false;
+    }
+}
+
+int Seeding::stepsDone() const
+{
+    if (seeded())
+        return steps;
+    auto& database = connection_.database();
+    try {
+        const int reached = std::clamp(database.execAndGet("PRAGMA user_version").getInt(), 0, steps - 1);
+        // A file whose tables do not match the step it claims starts over from the drops.
+        for (const auto& [step, table] : creations)
+            if (step <= reached && !Schema::exists(database, table))
+                return 0;
+        return reached;
+    } catch (const SQLite::Exception& error) {
+        spdlog::error("Could not tell how far the saved game was made: {}", error.what());
+        return 0;
+    }
+}
+
+bool Seeding::run(int step)
+{
+    const int done = stepsDone();
+    if (step <= done)
+        return true;
+    if (step != done + 1 || step > steps) {
+        spdlog::error("Seeding step {} asked for after step {}", step, done);
+        return false;
+    }
+    // Only the last step has to reach the disk: until then a lost step is simply done again.
+    connection_.setDurable(step == steps);
+    const bool saved = connection_.transaction([&] {
+        work(step);
+        connection_.database().exec(fmt::format("PRAGMA user_version = {}", step));
+    });
+    connection_.setDurable(true);
+    return saved;
+}
+
+void Seeding::work(int step)
+{
+    if (step >= firstFarmRowStep && step < firstFarmRowStep + SeedData::farmWidth) {
+        const int row = step - firstFarmRowStep + 1;
+        return insertMapRows("LEVELMAP1", FarmMap::farmShape, row, row);
+    }
+    if (step >= firstShelfStep && step < firstShelfStep + 5)
+        return insertShelf(step - firstShelfStep);
+    switch (step) {
+    case 1:
+        dropEverything();
+        return insertLevels();
+    case 2:
+        return create("LEVELMAP1");
+    case 33:
+        return setBlocks(SeedData::buildings());
+    case 34:
+        return setBlocks(SeedData::workshops());
+    case 35:
+        return setTrees();
+    case 36:
+        return setRoadsAndBushes();
+    case 37:
+        return insertFields();
+    case 38:
+        for (const auto shelf : {Shelf::Crops, Shelf::Fruits, Shelf::Animals, Shelf::Veggies, Shelf::Others})
+            create(Schema::storeTable(shelf));
+        return;
+    case 44:
+        return insertSmallTables();
+    case 45:
+        return insertHelpTopics();
+    case 47:
+    case 49:
+    case 51:
+    case 53:
+        return create(Schema::battleMapTable((step - 47) / 2 + 3));
+    case 48:
+    case 50:
+    case 52:
+    case 54:
+        return insertMapRows(Schema::battleMapTable((step - 48) / 2 + 3), BattleMap::battleShape, 1,
+                             BattleMap::battleShape.width);
+    default:
+        return; // the bar moves on, the file rests
+    }
+}
+
+void Seeding::dropEverything()
+{
+    for (const auto table : dropOrder)
+        connection_.database().exec(Schema::dropSql(Schema::table(table)));
+}
+
+void Seeding::create(std::string_view table)
+{
+    connection_.database().exec(Schema::createSql(Schema::table(table)));
+}
+
+void Seeding::insertLevels()
+{
+    create("LEVELS");
+    SQLite::Statement insert{connection_.database(), "INSERT INTO LEVELS VALUES (NULL, ?, ?)"};
+    for (int level = 1; level <= 6; ++level) {
+        insert.bind(1, std::to_string(level));
+        insert.bind(2, std::string{level == 1 ? ValueText::yes : ValueText::no});
+        insert.exec();
+        insert.reset();
+    }
+}
+
+void Seeding::insertFields()
+{
+    create("FIELDS");
+    SQLite::Statement insert{connection_.database(), "INSERT INTO FIELDS VALUES (NULL, ?, ?, ?, ?, ?, ?)"};
+    for (const auto& field : SeedData::fields()) {
+        insert.bind(1, std::string{field.crop});
+        int column = 2;
+        for (const int value :
+             {field.growTime, field.harvestTime, field.price, field.harvestPoints, field.salePoints})
+            insert.bind(column++, std::to_string(value));
+        insert.exec();
+        insert.reset();
+    }
+}
+
+void Seeding::insertMapRows(std::string_view table, const MapShape& shape, int firstRow, int lastRow)
+{
+    SQLite::Statement insert{connection_.database(),
+                             fmt::format("INSERT INTO {} VALUES (NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?)", table)};
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int column = 1; column <= shape.width; ++column) {
+            insert.bind(1, std::to_string((row - 1) * shape.width + column));
+            insert.bind(2, std::to_string(row));
+            insert.bind(3, std::to_string(column));
+            insert.bind(4, ValueText::position(shape.x(row, column)));
+            insert.bind(5, ValueText::position(shape.y(row, column)));
+            insert.bind(6, std::string{ValueText::nil});
+            insert.bind(7, std::string{ValueText::nil});
+            insert.bind(8, std::string{ValueText::zero});
+            insert.bind(9, std::string{ValueText::zero});
+            insert.exec();
+            insert.reset();
+        }
+    }
+}
+
+void Seeding::setBlocks(std::span<const BlockSeed> blocks)
+{
+    // The farm map was made by this seeding, row after row, so a block's rowid is its number.
+    SQLite::Statement update{
+        connection_.database(),
+        "UPDATE LEVELMAP1 SET BLOCKTYPE = ?, BLOCKHAS = ?, CSTATUS = ?, RTIME = ? WHERE rowid = ?"};
+    for (const auto& block : blocks) {
+        update.bind(1, std::string{ValueText::blockTypeText(block.type)});
+        update.bind(2, std::string{block.has.empty() ? ValueText::nil : block.has});
+        update.bind(3, std::string{ValueText::blockStateText(block.state)});
+        update.bind(4, block.stampsTime ? ValueText::timeText(options_.now()) : std::string{ValueText::zero});
+        update.bind(5, block.blockNo);
+        update.exec();
+        update.reset();
+    }
+}
+
+void Seeding::setTrees()
+{
+    std::vector<BlockSeed> trees;
+    std::vector<std::string> pictures;
+    for (const auto& run : SeedData::trees())
+        for (int column = run.firstColumn; column <= run.lastColumn; ++column)
+            pictures.push_back(fmt::format("Tree{}", options_.pick(1, 3)));
+    std::size_t picture = 0;
+    for (const auto& run : SeedData::trees())
+        for (int column = run.firstColumn; column <= run.lastColumn; ++column)
+            trees.push_back({(run.row - 1) * SeedData::farmWidth + column, BlockType::Tree,
+                             pictures[picture++], BlockState::On, false});
+    setBlocks(trees);
+}
+
+void Seeding::setRoadsAndBushes()
+{
+    std::vector<BlockSeed> blocks;
+    const int width = SeedData::farmWidth;
+    // The columns come after the rows, so the four crossings end as obstacles.
+    for (const int row : {13, 14})
+        for (int column = 1; column <= width; ++column)
+            blocks.push_back({(row - 1) * width + column, BlockType::Path, "PATH", BlockState::On, false});
+    for (int row = 1; row <= width; ++row)
+        for (const int column : {15, 16})
+            blocks.push_back({(row - 1) * width + column, BlockType::Path, "PATH", BlockState::Off, false});
+    for (const int bush : SeedData::berryBushes())
+        blocks.push_back({bush, BlockType::Fruit, "BLACKBERRY", BlockState::Unset, false});
+    setBlocks(blocks);
+}
+
+void Seeding::insertShelf(int index)
+{
+    const auto& [shelf, rows] = SeedData::shelves()[static_cast<std::size_t>(index)];
+    SQLite::Statement insert{connection_.database(),
+                             fmt::format("INSERT INTO {} VALUES (NULL, ?, ?, ?)", Schema::storeTable(shelf))};
+    for (const auto& row : rows) {
+        insert.bind(1, std::string{row.name});
+        insert.bind(2, ValueText::countText(row.count));
+        // The vegetables' prices have always been bare numbers.
+        if (shelf == Shelf::Veggies)
+            insert.bind(3, row.price);
+        else
+            insert.bind(3, ValueText::countText(row.price));
+        insert.exec();
+        insert.reset();
+    }
+}
+
+void Seeding::insertSmallTables()
+{
+    auto& database = connection_.database();
+    create("POINTS1");
+    SQLite::Statement points{database, "INSERT INTO POINTS1 VALUES (NULL, ?, ?, ?)"};
+    points.bind(1, "LEVEL1");
+    points.bind(2, "500");
+    points.bind(3, "5000");
+    points.exec();
+
+    create("PLANTS");
+    SQLite::Statement plant{database, "INSERT INTO PLANTS VALUES (NULL, ?, ?, ?, ?)"};
+    for (const auto name : SeedData::plants()) {
+        plant.bind(1, std::string{name});
+        plant.bind(2, std::string{ValueText::no});
+        plant.bind(3, std::string{ValueText::zero});
+        plant.bind(4, std::string{ValueText::zero});
+        plant.exec();
+        plant.reset();
+    }
+    create("ANIMALFARM");
+}
+
+void Seeding::insertHelpTopics()
+{
+    create("HELPTUT");
+    SQLite::Statement insert{connection_.database(), "INSERT INTO HELPTUT VALUES (NULL, ?, ?)"};
+    for (const auto topic : SeedData::helpTopics()) {
+        insert.bind(1, std::string{topic});
+        insert.bind(2, std::string{ValueText::one});
+        insert.exec();
+        insert.reset();
+    }
+}
+
+} // namespace velmora::save
