@@ -6,8 +6,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <fstream>
-#include <iterator>
 #include <spdlog/spdlog.h>
 #include <unistd.h>
 
@@ -56,17 +54,28 @@ std::string_view OneValueFiles::fileName(ValueFile file)
 std::string OneValueFiles::load(ValueFile file) const
 {
     const auto target = path(file);
-    std::error_code error;
-    if (!std::filesystem::exists(target, error)) {
+    const int descriptor = ::open(target.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0 && errno == ENOENT) {
         writeWhole(target, ValueText::empty);
         return std::string{ValueText::empty};
     }
-    std::ifstream in{target, std::ios::binary};
-    if (!in) {
-        spdlog::error("Could not read {}; it counts as not set", target.string());
+    std::string content;
+    char buffer[256];
+    ssize_t got = descriptor < 0 ? -1 : 0;
+    while (descriptor >= 0 && (got = ::read(descriptor, buffer, sizeof buffer)) != 0) {
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            break;
+        content.append(buffer, static_cast<std::size_t>(got));
+    }
+    if (descriptor >= 0)
+        ::close(descriptor);
+    if (got < 0) {
+        spdlog::error("Could not read {}: {}; it counts as not set", target.string(), std::strerror(errno));
         return std::string{ValueText::empty};
     }
-    return {std::istreambuf_iterator<char>{in}, std::istreambuf_iterator<char>{}};
+    return content;
 }
 
 bool OneValueFiles::save(ValueFile file, std::string_view value) const

@@ -9,6 +9,7 @@
 #include <optional>
 #include <random>
 #include <spdlog/spdlog.h>
+#include <sqlite3.h>
 #include <stdexcept>
 
 namespace velmora::save {
@@ -76,6 +77,9 @@ SavedGame::Opened SavedGame::open(const std::filesystem::path& documents, SaveOp
     try {
         SQLite::Database database{file, existed ? SQLite::OPEN_READWRITE
                                                 : SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE};
+        // A column name in double quotes must name a column, never fall back to being a text.
+        sqlite3_db_config(database.getHandle(), SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+        sqlite3_db_config(database.getHandle(), SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
         if (existed) {
             if (const auto damage = findDamage(database))
                 return {nullptr, damageMessage(file, *damage)};
