@@ -44,6 +44,7 @@ inline constexpr std::array farmKinds{
              .animalName = "HORSE",
              .capacity = 2,
              .boughtRow = "PONY",
+             .productRow = "",
              .sound = "audio/horse",
              .slots = {{{10, -40}, {50, -20}}}},
 };
