@@ -1,0 +1,103 @@
+#pragma once
+
+#include "engine/clock.hpp"
+#include "engine/engine.hpp"
+#include "save/saved_game.hpp"
+#include "shell/ad_manager.hpp"
+#include "shell/analytics.hpp"
+#include "shell/game_constants.hpp"
+#include "shell/managed_timers.hpp"
+#include "shell/scene_manager.hpp"
+#include "shell/scene_table.hpp"
+#include "shell/screen_metrics.hpp"
+#include "shell/social.hpp"
+#include "shell/sound_registry.hpp"
+#include "shell/ui.hpp"
+#include "shell/utility.hpp"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+namespace velmora {
+
+/// What a game is made from: the engine and what its host gives besides.
+struct GameSetup {
+    Engine& engine;
+    WallClock wallClock;
+    Random& random;
+    std::filesystem::path documents;
+    std::function<void()> exitGame;
+    /// Frees the textures nothing shows any more.
+    std::function<void()> releaseUnusedPictures;
+    /// Where the level files lie; the build's resource folder when empty.
+    std::filesystem::path resources;
+    GameConstants constants = GameConstants::ofBuild();
+};
+
+/// One running game: everything every screen reaches, passed by reference.
+class Game {
+public:
+    /// Opens the saved game of the documents folder with this game's clock and chance; the error
+    /// names the file and what the player can do.
+    static save::SavedGame::Opened openSavedGame(const GameSetup& setup);
+
+    Game(GameSetup setup, std::unique_ptr<save::SavedGame> db, const SceneTable& scenes);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    /// Starts the music and changes to the first scene.
+    void start(std::string_view firstScene = "scripts.gamesplash");
+
+    Engine& engine() { return engine_; }
+    save::SavedGame& db() { return *db_; }
+    SceneManager& stagero() { return *stagero_; }
+    Utility& utility() { return utility_; }
+    SoundRegistry& loader() { return loader_; }
+    Ui& ui() { return ui_; }
+    AdManager& adManager() { return adManager_; }
+    Analytics& gameAnalytics() { return analytics_; }
+    Social& social() { return social_; }
+    const GameConstants& constants() const { return setup_.constants; }
+    ScreenMetrics& screen() { return screen_; }
+    const WallClock& wallClock() const { return setup_.wallClock; }
+    Random& random() { return setup_.random; }
+    /// The scenes' game timers and transitions, paused, resumed or cancelled together.
+    ManagedTimers& timers() { return timers_; }
+    const std::filesystem::path& documents() const { return setup_.documents; }
+    const std::filesystem::path& resources() const { return setup_.resources; }
+    /// The top-level group that holds every scene.
+    Group& rootGroup() { return *root_; }
+
+    /// One action of the player, saved whole or not at all; a failure has been shown to the player
+    /// once, and the caller leaves the screen as it was.
+    bool act(const std::function<void()>& action) { return db_->transaction(action); }
+
+    void exitGame();
+    void releaseUnusedPictures();
+
+private:
+    void showSaveFailure(const std::string& reason);
+    void measureFrameRate();
+
+    GameSetup setup_;
+    Engine& engine_;
+    std::unique_ptr<save::SavedGame> db_;
+    Handle<Group> root_;
+    ScreenMetrics screen_;
+    SoundRegistry loader_;
+    ManagedTimers timers_;
+    Utility utility_;
+    Ui ui_;
+    AdManager adManager_;
+    Analytics analytics_;
+    Social social_;
+    std::unique_ptr<SceneManager> stagero_;
+    Timers probe_;
+    Millis lastTick_{0};
+    bool saveAlertOpen_ = false;
+};
+
+} // namespace velmora
