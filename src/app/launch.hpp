@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace velmora {
 
@@ -25,6 +26,10 @@ struct LaunchContext {
 class RunningGame {
 public:
     virtual ~RunningGame() = default;
+    /// The current scene's name, which becomes the new one when a change ends.
+    virtual std::string sceneName() const { return {}; }
+    /// Changes to a scene at once with no effect, as the drive tool's "scene" command asks.
+    virtual void goToScene(const std::string& name) { (void)name; }
 };
 
 /// Starts the game as it always starts: saved game, music, splash.

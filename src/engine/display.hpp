@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/clock.hpp"
 #include "engine/draw_context.hpp"
 #include "engine/group.hpp"
-#include "engine/clock.hpp"
 #include "engine/host.hpp"
 #include "engine/sprite.hpp"
 
@@ -47,6 +47,14 @@ public:
         visitShown(*overlay_, visit);
     }
 
+    /// Every object in the tree, hidden ones too, from back to front; the host asks it which pictures to
+    /// keep.
+    template <class Visit> void forEachObject(Visit&& visit) const
+    {
+        visitAll(*stage_, visit);
+        visitAll(*overlay_, visit);
+    }
+
     /// The sprites that move on with the game clock.
     void animate(Sprite& sprite) { sprites_.push_back(&sprite); }
     void stopAnimating(Sprite& sprite) { std::erase(sprites_, &sprite); }
@@ -63,10 +71,20 @@ private:
 
     template <class Visit> static void visitShown(const DisplayObject& object, Visit& visit)
     {
-        if (!object.visible) return;
+        if (!object.visible)
+            return;
         visit(object);
         if (auto* group = dynamic_cast<const Group*>(&object))
-            for (std::size_t i = 0; i < group->numChildren(); ++i) visitShown(group->child(i), visit);
+            for (std::size_t i = 0; i < group->numChildren(); ++i)
+                visitShown(group->child(i), visit);
+    }
+
+    template <class Visit> static void visitAll(const DisplayObject& object, Visit& visit)
+    {
+        visit(object);
+        if (auto* group = dynamic_cast<const Group*>(&object))
+            for (std::size_t i = 0; i < group->numChildren(); ++i)
+                visitAll(group->child(i), visit);
     }
 
     Pictures& pictures_;

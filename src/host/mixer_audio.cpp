@@ -1,0 +1,148 @@
+#include "host/mixer_audio.hpp"
+
+#include "host/resource_path.hpp"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <algorithm>
+#include <spdlog/spdlog.h>
+
+namespace velmora::host {
+namespace {
+
+bool openDevice()
+{
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0)
+        return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
+} // namespace
+
+MixerAudio::MixerAudio(std::filesystem::path resources, bool silent,
+                       std::function<void(const std::string&)> missing)
+    : resources_(std::move(resources)), missing_(std::move(missing))
+{
+    Mix_Init(MIX_INIT_MP3);
+    if (!silent)
+        open_ = openDevice();
+    if (!open_) {
+        if (!silent)
+            spdlog::info("no sound device: the game runs silent");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        open_ = openDevice();
+    }
+    if (!open_) {
+        spdlog::warn("sound cannot start: {}", Mix_GetError());
+        return;
+    }
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency_, &format, &outputChannels_);
+    bytesPerSample_ = std::max(1, static_cast<int>(SDL_AUDIO_BITSIZE(format)) / 8);
+    Mix_AllocateChannels(channels);
+}
+
+MixerAudio::~MixerAudio()
+{
+    if (open_)
+        Mix_HaltChannel(-1);
+    for (auto& [id, chunk] : sounds_)
+        Mix_FreeChunk(chunk);
+    if (open_) {
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+Audio::SoundId MixerAudio::load(const std::string& path)
+{
+    const auto file = resourceFile(resources_, path);
+    Mix_Chunk* chunk = open_ && file ? Mix_LoadWAV(file->c_str()) : nullptr;
+    if (!chunk) {
+        spdlog::warn("sound {} cannot be read", path);
+        if (missing_)
+            missing_(path);
+        return 0;
+    }
+    sounds_[next_] = chunk;
+    return next_++;
+}
+
+void MixerAudio::dispose(SoundId sound)
+{
+    auto it = sounds_.find(sound);
+    if (it == sounds_.end())
+        return;
+    Mix_FreeChunk(it->second); // this stops the channels that play it
+    sounds_.erase(it);
+}
+
+int MixerAudio::play(SoundId sound, int channel, int loops)
+{
+    auto it = sounds_.find(sound);
+    if (it == sounds_.end())
+        return -1;
+    return Mix_PlayChannel(channel, it->second, loops);
+}
+
+void MixerAudio::stop(int channel)
+{
+    if (open_ && channel >= -1 && channel < channels)
+        Mix_HaltChannel(channel);
+}
+
+void MixerAudio::pause(int channel)
+{
+    if (open_ && channel >= -1 && channel < channels)
+        Mix_Pause(channel);
+}
+
+void MixerAudio::resume(int channel)
+{
+    if (open_ && channel >= -1 && channel < channels)
+        Mix_Resume(channel);
+}
+
+void MixerAudio::setVolume(int channel, float volume)
+{
+    if (open_ && channel >= -1 && channel < channels)
+        Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+bool MixerAudio::isActive(int channel)
+{
+    return open_ && channel >= 0 && channel < channels && Mix_Playing(channel) != 0;
+}
+
+int MixerAudio::durationMs(SoundId sound)
+{
+    auto it = sounds_.find(sound);
+    if (it == sounds_.end())
+        return 0;
+    const double frames = static_cast<double>(it->second->alen) / (bytesPerSample_ * outputChannels_);
+    return static_cast<int>(frames * 1000.0 / frequency_ + 0.5);
+}
+
+void MixerAudio::suspend()
+{
+    if (!open_)
+        return;
+    for (int channel = 0; channel < channels; ++channel) {
+        if (Mix_Playing(channel) && !Mix_Paused(channel)) {
+            Mix_Pause(channel);
+            heldBySuspend_.insert(channel);
+        }
+    }
+}
+
+void MixerAudio::wake()
+{
+    for (int channel : heldBySuspend_)
+        Mix_Resume(channel);
+    heldBySuspend_.clear();
+}
+
+} // namespace velmora::host

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/host.hpp"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+struct Mix_Chunk;
+
+namespace velmora::host {
+
+/// The game's sounds through SDL_mixer: each file decoded once into memory and played on numbered channels.
+/// Without a sound device it opens SDL's silent one, so that the game runs on, mute, and still knows
+/// how long each sound lasts.
+class MixerAudio : public Audio {
+public:
+    /// silent opens no real device, as for the drive tool; missing is told of files that do not load.
+    MixerAudio(std::filesystem::path resources, bool silent,
+               std::function<void(const std::string&)> missing = {});
+    ~MixerAudio() override;
+    MixerAudio(const MixerAudio&) = delete;
+    MixerAudio& operator=(const MixerAudio&) = delete;
+
+    SoundId load(const std::string& path) override;
+    void dispose(SoundId sound) override;
+    int play(SoundId sound, int channel, int loops) override;
+    void stop(int channel) override;
+    void pause(int channel) override;
+    void resume(int channel) override;
+    void setVolume(int channel, float volume) override;
+    bool isActive(int channel) override;
+    int durationMs(SoundId sound) override;
+
+    /// Holds every sound while the game is away, and lets go only of those it held.
+    void suspend();
+    void wake();
+    bool open() const { return open_; }
+    static constexpr int channels = 32;
+
+private:
+    std::filesystem::path resources_;
+    std::function<void(const std::string&)> missing_;
+    bool open_ = false;
+    int frequency_ = 44100;
+    int outputChannels_ = 2;
+    int bytesPerSample_ = 2;
+    SoundId next_ = 1;
+    std::map<SoundId, Mix_Chunk*> sounds_;
+    std::set<int> heldBySuspend_;
+};
+
+} // namespace velmora::host

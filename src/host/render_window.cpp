@@ -1,0 +1,85 @@
+#include "host/render_window.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <spdlog/spdlog.h>
+#include <stdexcept>
+
+namespace velmora::host {
+
+RenderWindow::RenderWindow(int width, int height, Kind kind)
+{
+    if (kind == Kind::Offscreen)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw std::runtime_error(std::string("Velmora needs a display to show its window: ") +
+                                 SDL_GetError());
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (kind == Kind::Desktop)
+        flags |= SDL_WINDOW_RESIZABLE;
+    window_ =
+        SDL_CreateWindow("Velmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!window_) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error(std::string("Velmora cannot open its window: ") + SDL_GetError());
+    }
+    SDL_SetWindowMinimumSize(window_, 320, 180);
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) {
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error(std::string("Velmora cannot draw in its window: ") + SDL_GetError());
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    spdlog::debug("drawing with {}", info.name);
+}
+
+RenderWindow::~RenderWindow()
+{
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+Letterbox RenderWindow::letterbox() const
+{
+    int pixelWidth = 0, pixelHeight = 0, pointWidth = 0, pointHeight = 0;
+    SDL_GetRendererOutputSize(renderer_, &pixelWidth, &pixelHeight);
+    SDL_GetWindowSize(window_, &pointWidth, &pointHeight);
+    return Letterbox::fit(pixelWidth, pixelHeight, pointWidth, pointHeight);
+}
+
+void RenderWindow::present()
+{
+    SDL_RenderPresent(renderer_);
+}
+
+bool RenderWindow::savePng(const std::string& file)
+{
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!shot)
+        return false;
+    bool saved =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
+    // Every pixel of the window is opaque; the read may carry the buffer's own alpha.
+    if (saved) {
+        auto* bytes = static_cast<Uint8*>(shot->pixels);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                bytes[y * shot->pitch + x * 4 + 3] = 255;
+        saved = IMG_SavePNG(shot, file.c_str()) == 0;
+    }
+    if (!saved)
+        spdlog::error("cannot write {}: {}", file, SDL_GetError());
+    SDL_FreeSurface(shot);
+    return saved;
+}
+
+} // namespace velmora::host
