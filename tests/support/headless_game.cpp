@@ -1,0 +1,84 @@
+#include "support/headless_game.hpp"
+
+#include "shell/shell_scenes.hpp"
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+namespace velmora::testing {
+
+namespace {
+
+std::filesystem::path freshFolder()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "velmora-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("no temporary folder for the saved game");
+    return pattern;
+}
+
+} // namespace
+
+HeadlessGame::HeadlessGame() : HeadlessGame(Options{}) {}
+
+HeadlessGame::HeadlessGame(Options options)
+    : options_(std::move(options)),
+      documents_(options_.documents.empty() ? freshFolder() : options_.documents),
+      ownsDocuments_(options_.documents.empty()),
+      engine_(
+          HostServices{pictures_, fonts_, audio_, sharing_, services_, SystemInfo{}, documents_.string()}),
+      random_(options_.seed), wallClock_(options_.wallClock)
+{
+    shell::registerScenes(scenes_);
+    if (options_.scenes)
+        options_.scenes(scenes_);
+    GameSetup setup{.engine = engine_,
+                    .wallClock = WallClock([this] { return wallClock_; }),
+                    .random = random_,
+                    .documents = documents_,
+                    .exitGame = [this] { exited_ = true; },
+                    .releaseUnusedPictures = [this] { ++picturesReleased_; }};
+    auto opened = Game::openSavedGame(setup);
+    if (!opened.game)
+        throw std::runtime_error(opened.error);
+    if (options_.seeded)
+        for (int step = 1; step <= save::SavedGame::seedingSteps(); ++step)
+            opened.game->seedStep(step);
+    game_ = std::make_unique<Game>(std::move(setup), std::move(opened.game), scenes_);
+}
+
+HeadlessGame::~HeadlessGame()
+{
+    game_.reset();
+    engine_.display().collect();
+    if (ownsDocuments_) {
+        std::error_code ignored;
+        std::filesystem::remove_all(documents_, ignored);
+    }
+}
+
+void HeadlessGame::advance(Millis span, Millis step)
+{
+    const Millis end = now_ + span;
+    while (now_ < end) {
+        now_ = std::min(end, now_ + step);
+        engine_.frame(now_);
+    }
+}
+
+void HeadlessGame::tap(Point at)
+{
+    press(at);
+    advance(Millis(1000.0 / 60));
+    release(at);
+    advance(Millis(1000.0 / 60));
+}
+
+void HeadlessGame::back()
+{
+    engine_.key({"back", Phase::Began});
+    engine_.key({"back", Phase::Ended});
+}
+
+} // namespace velmora::testing
