@@ -31,6 +31,7 @@ Game::Game(GameSetup setup, std::unique_ptr<save::SavedGame> db, const SceneTabl
 
 Game::~Game()
 {
+    *alive_ = false;
     // Scenes go first: their destructors still reach the rest of the game.
     stagero_.reset();
     if (root_)

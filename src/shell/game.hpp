@@ -98,6 +98,8 @@ private:
     Timers probe_;
     Millis lastTick_{0};
     bool saveAlertOpen_ = false;
+    /// The save alert may be answered after the game has gone.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 } // namespace velmora
