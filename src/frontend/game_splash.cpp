@@ -64,6 +64,7 @@ void GameSplash::createChaptersTable()
     }
     firstRun_ = true;
     spdlog::info("First run: making the saved game, {} steps done before", game().db().seedingStepsDone());
+    plannedAt_ = game().engine().now() + pauseBefore(1);
     timers_.after(pauseBefore(1), [this] { seed(1); });
 }
 
@@ -72,6 +73,7 @@ void GameSplash::seed(int n)
     for (;;) {
         if (!game().db().seedStep(n)) {
             // Without its saved game the game cannot start; the player has been told why.
+            plannedAt_ = game().engine().now() + retryAfter;
             timers_.after(retryAfter, [this, n] { seed(n); });
             return;
         }
@@ -79,9 +81,11 @@ void GameSplash::seed(int n)
         if (n == totalSteps)
             return;
         ++n;
-        const Millis pause = pauseBefore(n);
-        if (pause > Millis{0}) {
-            timers_.after(pause, [this, n] { seed(n); });
+        plannedAt_ += pauseBefore(n);
+        const Millis wait = plannedAt_ - game().engine().now();
+        if (wait > Millis{0}) {
+            // Each step is due at its planned time, so a late frame does not slow the ones after it.
+            timers_.after(wait, [this, n] { seed(n); });
             return;
         }
     }

@@ -33,6 +33,8 @@ private:
     float fullScale_ = 1;
     int count_ = 0;
     bool firstRun_ = false;
+    /// When the next seeding step is due.
+    Millis plannedAt_{0};
     Timers timers_;
     Transitions transitions_;
 };
