@@ -46,12 +46,14 @@ void BattleFixture::killAll()
 
 Tower* BattleFixture::buyTower(int block, TowerType type)
 {
+    advance(50); // a menu that has just acted closes first
+    std::size_t before = battle->towers().size();
     battle->tapTile(block);
     for (const TowerKind* row : battle->shopRows())
         if (row->type == type)
             battle->buy(*row);
     advance(50);
-    return battle->towers().empty() ? nullptr : battle->towers().back().get();
+    return battle->towers().size() > before ? battle->towers().back().get() : nullptr;
 }
 
 } // namespace velmora::battle::testing
