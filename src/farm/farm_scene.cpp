@@ -1,0 +1,124 @@
+#include "farm/farm_scene.hpp"
+
+#include "farm/farm.hpp"
+#include "farm/farm_scenes.hpp"
+#include "guide/game_help.hpp"
+#include "guide/goals.hpp"
+#include "guide/shabari_screen.hpp"
+#include "shell/game.hpp"
+
+#include <spdlog/spdlog.h>
+
+namespace velmora::farm {
+
+void registerScenes(SceneTable& table)
+{
+    table.add<FarmScene>(std::string{FarmScene::sceneName}, {.resumesOnWake = true});
+}
+
+FarmScene::FarmScene(const SceneContext& context) : Scene(context), timers_(context.game.engine().scheduler())
+{
+    Game& game = context.game;
+    Group& scene = context.group;
+    guide_ = std::make_unique<ShabariScreen>(game);
+    goals_ = std::make_unique<Goals>(game);
+    gameHelp_ = std::make_unique<GameHelp>(game);
+    game.loader().unloadAllAudio();
+
+    map_ = scene.add<Group>();
+    hud_ = scene.add<Group>();
+    auto background = map_->add<Image>("assets/backbg.png", 4200, 2190);
+    background->setPosition(2100, 1095);
+    map_->setPosition(-2047 * map_->xScale, -607 * map_->yScale);
+    scene.visible = false;
+
+    makeButtons();
+    popups_ = scene.add<Group>();
+    farm_ = std::make_unique<Farm>(game, FarmLayers{scene, *map_, *hud_, *popups_}, *guide_,
+                                   [this] { destroy(); });
+    guide_->setRamaEntryCallBack(this);
+
+    offerHooks({Hook::GoBack, Hook::PauseGame, Hook::PauseGameWhenLock, Hook::ResumeGame});
+    timers_.after(Millis{33}, [this] {
+        if (farm_)
+            farm_->startPanning();
+        timers_.after(Millis{150}, [this] { start(); });
+    });
+}
+
+FarmScene::~FarmScene()
+{
+    destroy();
+}
+
+void FarmScene::makeButtons()
+{
+    Game& game = this->game();
+    Group& scene = *group();
+    const float margin = game.screen().origY();
+    auto button = [&](const char* picture, float x, float y, std::function<void()> action) {
+        auto made = game.ui().newButton(scene, {.image = picture,
+                                                .over = std::string{picture},
+                                                .onRelease = [action](const TouchEvent&) { action(); },
+                                                .x = x,
+                                                .y = y});
+        made->setScale(0.8f);
+        return made;
+    };
+    storeButton_ = button("assets/buttons/storeBtn.png", 880, 70 - margin, [] {});
+    marketButton_ = button("assets/buttons/marketBtn.png", 80, 480 + margin, [] {});
+    goalsButton_ =
+        button("assets/buttons/goalsBtn.png", 880, 480 + margin, [this] { goals_->createScreen(); });
+    back_ = button("assets/buttons/backBtn.png", 80, 70 - margin, [this] { leaveForMenu(); });
+}
+
+void FarmScene::start()
+{
+    if (!farm_)
+        return;
+    if (auto scene = group())
+        scene->visible = true;
+    game().utility().playMusic("audio/gameplaymusic2.mp3");
+    guide_->createScreen(
+        {.back = back_, .store = storeButton_, .market = marketButton_, .goals = goalsButton_});
+}
+
+void FarmScene::destroy()
+{
+    withdrawHooks();
+    timers_.cancelAll();
+    if (!farm_)
+        return;
+    game().engine().input().setMultitouch(false);
+    game().loader().unloadAllAudio();
+    farm_.reset();
+}
+
+void FarmScene::leaveForMenu()
+{
+    destroy();
+    game().stagero().changeScene("scripts.menu", Effect::Fade);
+    game().adManager().showFullScreenAds();
+}
+
+void FarmScene::resumeGame()
+{
+    destroy();
+    // A change of scene may be under way; the farm is built afresh as soon as it ends.
+    game().stagero().changeSceneWhenIdle({.name = std::string{sceneName}, .effect = Effect::Fade});
+}
+
+void FarmScene::pauseGameWhenLock()
+{
+    spdlog::info("The farm goes on while the game is away");
+}
+
+void FarmScene::callRamaLaxman() {}
+
+void FarmScene::closeAllPopups()
+{
+    goals_->destroy();
+    gameHelp_->destroy();
+}
+
+} // namespace velmora::farm

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/timers.hpp"
+#include "guide/farm_guide.hpp"
+#include "shell/scene.hpp"
+
+#include <memory>
+
+namespace velmora {
+class Goals;
+class GameHelp;
+class ShabariScreen;
+class Button;
+} // namespace velmora
+
+namespace velmora::farm {
+
+class Farm;
+
+/// The play screen of both farming campaigns: the map that pans, the meter and the four buttons.
+/// A resume of the game builds it afresh from the saved game.
+class FarmScene : public Scene, public FarmGuide {
+public:
+    static constexpr std::string_view sceneName = "scripts.gameplaylevel1";
+
+    explicit FarmScene(const SceneContext& context);
+    ~FarmScene() override;
+
+    void resumeGame() override;
+    void pauseGameWhenLock() override;
+
+    void callRamaLaxman() override;
+    void closeAllPopups() override;
+
+private:
+    void makeButtons();
+    void start();
+    /// Stops everything the farm runs; its pictures stay until the change of scene ends.
+    void destroy();
+    void leaveForMenu();
+
+    std::unique_ptr<ShabariScreen> guide_;
+    std::unique_ptr<Goals> goals_;
+    std::unique_ptr<GameHelp> gameHelp_;
+    std::unique_ptr<Farm> farm_;
+    Handle<Group> map_;
+    Handle<Group> hud_;
+    Handle<Group> popups_;
+    Handle<Button> back_, storeButton_, marketButton_, goalsButton_;
+    Timers timers_;
+};
+
+} // namespace velmora::farm

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/group.hpp"
+#include "engine/image.hpp"
+#include "engine/shapes.hpp"
+#include "save/map_table.hpp"
+
+#include <optional>
+#include <string>
+
+namespace velmora::farm {
+
+/// One block of the farm while it is played: what the saved game says stands there, whether it may be
+/// built on or walked over, and the layer that draws it and what stands on it.
+struct MapBlock {
+    int blockNo = 0;
+    int row = 0;
+    int column = 0;
+    Point position; // the block's centre in the map
+    save::BlockType type = save::BlockType::Free;
+    std::optional<std::string> has;
+    save::BlockState state = save::BlockState::Unset;
+    std::optional<save::Timestamp> since;
+
+    /// Nothing stands here: a tap may open the build popup, and a farm may go up next to it.
+    bool isEmpty = true;
+    /// Walkers routed round obstacles may not enter it.
+    bool hasObstacle = false;
+
+    /// Drawn in front of every block with a lower number.
+    Handle<Group> layer;
+    Handle<Image> tile;
+    /// An unseen square that takes the taps on the land.
+    Handle<Rect> hitArea;
+
+    /// Where a walker or a building's picture stands on the block.
+    Point standPoint(float height = 30) const { return {position.x, position.y - height}; }
+};
+
+} // namespace velmora::farm

@@ -1,0 +1,109 @@
+#include "farm/points_meter.hpp"
+
+#include "farm/produce/pottery_rules.hpp"
+#include "guide/shabari_screen.hpp"
+#include "shell/game.hpp"
+
+#include <fmt/format.h>
+
+namespace velmora::farm {
+
+PointsMeter::PointsMeter(FarmContext& farm, Group& hud, ShabariScreen& guide, std::function<void()> leaveFarm)
+    : farm_(farm), guide_(guide), leaveFarm_(std::move(leaveFarm)), timers_(farm.scheduler()),
+      transitions_(farm.game().engine().transitionRunner())
+{
+    if (const auto saved = farm.game().db().points().read())
+        points_ = *saved;
+    points_ = LevelGoals::forLevel(points_, farm.level());
+
+    hud.add<Image>("assets/hud/commonMeter1.png")->setPosition(480, 45);
+    bar_ = hud.add<Image>("assets/hud/commonMeterGrowingBar1.png");
+    bar_->anchorX = 0;
+    // A full bar is centred on the frame; its width is known once the picture is loaded.
+    const float width = bar_->width();
+    barLeft_ = 480 - width / 2;
+    bar_->setPosition(barLeft_, 50);
+    star_ = hud.add<Image>("assets/hud/star.png");
+    star_->setPosition(360, 45);
+    text_ = hud.add<Text>("", TextStyle{.font = "Titania", .size = 20});
+    text_->setPosition(480, 70);
+    redraw(true);
+}
+
+void PointsMeter::credit(int points)
+{
+    const auto before = pending_ ? pending_->points : points_;
+    GoalResult result = LevelGoals::gain(before, points,
+                                         {.farmLevel = farm_.level(),
+                                          .potteryBought = guide_.checkCanShowHelp(PotteryRules::helpTopic),
+                                          .firstMissingPlant = firstMissingPlant()});
+    farm_.game().db().points().save(result.points);
+    pending_ = result;
+}
+
+void PointsMeter::settle(bool saved)
+{
+    if (!pending_ || !saved) {
+        pending_.reset();
+        return;
+    }
+    const GoalResult result = *pending_;
+    pending_.reset();
+    points_ = result.points;
+    redraw(result.pulse);
+    if (result.pulse)
+        pulseStar();
+    announce(result);
+}
+
+void PointsMeter::refresh()
+{
+    if (const auto saved = farm_.game().db().points().read())
+        points_.points = saved->points;
+    redraw(true);
+}
+
+void PointsMeter::redraw(bool bar)
+{
+    text_->setText(fmt::format("{} / {}", points_.points, points_.target));
+    text_->x = 480;
+    if (bar)
+        bar_->xScale = std::max(LevelGoals::barFill(points_), 0.001f) * fullBar_;
+}
+
+void PointsMeter::pulseStar()
+{
+    transitions_.to(star_, {.time = Millis{100}, .xScale = 1.1f, .yScale = 1.1f});
+    timers_.after(Millis{133},
+                  [this] { transitions_.to(star_, {.time = Millis{100}, .xScale = 1.0f, .yScale = 1.0f}); });
+}
+
+const PlantKind* PointsMeter::firstMissingPlant() const
+{
+    for (const auto& plant : plantKinds)
+        if (farm_.store().count(plant.name) <= 0)
+            return &plant;
+    return nullptr;
+}
+
+void PointsMeter::announce(const GoalResult& result)
+{
+    switch (result.event) {
+    case GoalEvent::PotteryMissing:
+        farm_.alert("Buy the potterplant atleast once to clear the level 1");
+        break;
+    case GoalEvent::LevelOneWon:
+        guide_.createLevelWinningScreen(1);
+        break;
+    case GoalEvent::PlantMissing:
+        farm_.alert(std::string{result.missingPlant->missingAlert});
+        break;
+    case GoalEvent::LevelTwoWon:
+        guide_.createLevelWinningScreen(2, leaveFarm_);
+        break;
+    case GoalEvent::None:
+        break;
+    }
+}
+
+} // namespace velmora::farm

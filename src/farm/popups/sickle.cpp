@@ -1,0 +1,38 @@
+#include "farm/popups/sickle.hpp"
+
+#include "shell/game.hpp"
+
+namespace velmora::farm {
+
+Sickle::Sickle(FieldPopups& popups, Group& frame, FarmContext& farm, Point at, Cut cut)
+    : popups_(popups), farm_(farm), cut_(std::move(cut))
+{
+    sickle_ = frame.add<Image>("assets/sickie.png");
+    sickle_->setScale(0.5f);
+    sickle_->setPosition(at.x, at.y - 100);
+    sickle_->onTouch([this](const TouchEvent& event) { return drag(event); });
+}
+
+bool Sickle::drag(const TouchEvent& event)
+{
+    InputRouter& input = farm_.game().engine().input();
+    if (event.phase == Phase::Began) {
+        input.setFocus(sickle_.get(), event.id);
+        sickle_->toFront();
+        grip_ = event.position - sickle_->position();
+        return true;
+    }
+    if (event.phase == Phase::Moved) {
+        const Point to = event.position - grip_;
+        sickle_->setPosition(to.x, to.y);
+        // Cutting may end the farm's story; the sickle is looked at again afterwards.
+        Handle<Image> sickle = sickle_;
+        cut_(*sickle);
+        return true;
+    }
+    input.setFocus(nullptr, event.id);
+    popups_.close();
+    return true;
+}
+
+} // namespace velmora::farm
