@@ -71,9 +71,9 @@ Color fadeColourNamed(std::optional<std::string_view> name)
 void SceneManager::startFade(Color colour, Millis each, std::function<void()> swap,
                              std::function<void()> done)
 {
-    // Three screens wide, reaching to the screen's right and bottom edges, so the margins go white too.
+    // Three screens wide about the screen's centre, so the margins of a wide or tall window go white too.
     auto cover = effectView_->add<Rect>(3 * W, 3 * H);
-    cover->setPosition(-W / 2, -H / 2);
+    cover->setPosition(W / 2, H / 2);
     cover->fill = colour;
     cover->alpha = 0;
     Handle<DisplayObject> target = cover;
@@ -94,6 +94,8 @@ void SceneManager::startEffect(Effect effect, Color colour)
     const auto end = [this] { endChange(); };
     Handle<DisplayObject> current = currView_;
     Handle<DisplayObject> incoming = nextView_;
+    // Every effect but the fade and the plain swap shows the incoming scene as it moves in.
+    nextView_->visible = effect != Effect::Fade && effect != Effect::None;
     if (const auto slide = slides.find(effect); slide != slides.end()) {
         nextView_->setPosition(slide->second.incomingFrom.x, slide->second.incomingFrom.y);
         if (const auto to = slide->second.outgoingTo)
@@ -107,7 +109,9 @@ void SceneManager::startEffect(Effect effect, Color colour)
             colour, fxTime_,
             [this] {
                 currView_->x = W;
+                currView_->visible = false;
                 nextView_->x = 0;
+                nextView_->visible = true;
             },
             end);
         return;

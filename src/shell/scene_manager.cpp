@@ -104,6 +104,8 @@ bool SceneManager::startChange(Change change)
     if (!loadIntoNext(change.name, std::move(change.params)))
         return false;
     nextView_->setPosition(W, 0);
+    // Waiting off the screen is not enough in a window wider than the screen: its margin would show it.
+    nextView_->visible = false;
     gatherStrays(newScene_, nextGroup_);
     startEffect(change.effect, change.fadeColour.value_or(colors::white));
     game_.releaseUnusedPictures();
@@ -193,6 +195,7 @@ void SceneManager::endChange()
     nextView_->setPosition(W, 0);
     nextView_->setScale(1);
     nextView_->alpha = 1;
+    nextView_->visible = false;
     nextScene_ = std::string(noScene);
     nextGroup_.reset();
     changing_ = false;

@@ -75,10 +75,14 @@ TEST_F(SceneManagerTest, FadeTurnsWhiteSwapsAndClearsInTwoHundredEach)
     const auto& effects = dynamic_cast<const Group&>(stagero().stageroView().child(5));
     ASSERT_EQ(effects.numChildren(), 1u);
     EXPECT_NEAR(effects.child(0).alpha, 0.5f, 0.02f);
-    EXPECT_EQ(stagero().stageroView().child(2).x, 960); // the incoming scene waits off screen
+    // The incoming scene waits off the screen, hidden so that a wide window's margin does not show it.
+    EXPECT_EQ(stagero().stageroView().child(2).x, 960);
+    EXPECT_FALSE(stagero().stageroView().child(2).visible);
 
     run.advance(Millis(100), ms1);
     EXPECT_EQ(stagero().stageroView().child(2).x, 0); // swapped under the white
+    EXPECT_TRUE(stagero().stageroView().child(2).visible);
+    EXPECT_FALSE(stagero().stageroView().child(0).visible);
     EXPECT_EQ(stagero().getCurrScene(), "a");
     EXPECT_FALSE(log.has("gone a"));
 
@@ -211,6 +215,36 @@ TEST_F(SceneManagerTest, SuspendPausesABattleAndOpensItsPausePopup)
     // A battle stays paused behind its popup: the resume is not its business.
     run.resume();
     EXPECT_FALSE(log.has("resumeGame battle"));
+}
+
+/// A battle whose pause breaks: its pause popup still opens before the failure is told.
+class BrokenPause : public Scene {
+public:
+    BrokenPause(const SceneContext& context, SceneLog& log) : Scene(context), log_(log)
+    {
+        offerHooks({Hook::PauseGame, Hook::PauseGameWhenLock});
+    }
+    void pauseGame() override { throw std::runtime_error("no towers"); }
+    void pauseGameWhenLock() override { log_.lines.push_back("pause popup"); }
+
+private:
+    SceneLog& log_;
+};
+
+TEST_F(SceneManagerTest, AFailingPauseIsToldAfterThePausePopupOpened)
+{
+    run.scenes().add("brokenPause", [this](const SceneContext& context) {
+        return std::make_unique<BrokenPause>(context, log);
+    });
+    enter("brokenPause");
+    try {
+        run.suspend();
+        FAIL() << "no error";
+    } catch (const SceneError& error) {
+        EXPECT_STREQ(error.what(), "Stagero ERROR: Failed to CALL FN IN  'brokenPause' - Please verify the "
+                                   "pauseRelease() function.");
+    }
+    EXPECT_TRUE(log.has("pause popup"));
 }
 
 TEST_F(SceneManagerTest, HooksThatASceneLacksAreNotCalled)
