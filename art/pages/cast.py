@@ -3,11 +3,11 @@ dark profiles, dyed cloth, gold ornament. Each stands on its origin and faces ri
 import math
 import random
 
-from kit.figures import HAIR, archer, band, beads, bow, cloth, head, limb, princess
-from kit.finish import inner, metal, shadow, wire
-from kit.ornament import lotus, petal, ring
-from kit.palette import BRONZE, EMERALD, GOLD, INK, IVORY, LOTUS, PARCHMENT, PEACOCK, RUBY, SAFFRON, SLATE, TEAK, mix
-from kit.svg import at, blob, box, circle, clip, ellipse, group, line, linear, mirrored, path, polygon, radial, rect, spline, taper
+from kit.figures import archer, band, beads, cloth, head, limb
+from kit.finish import metal
+from kit.ornament import lotus, petal
+from kit.palette import BRONZE, EMERALD, GOLD, INK, IVORY, LOTUS, RUBY, SAFFRON, SLATE, TEAK, mix
+from kit.svg import at, blob, circle, ellipse, group, line, linear, path, radial, rect, taper
 
 WHITE_HAIR = "#efe9e2"
 
@@ -59,22 +59,32 @@ def chariot(ramp=GOLD):
 
 
 def vulture(colour="#2a1424", lit="#c27a4a", fallen=True):
-    """Jatayu, the old king of the vultures, lying with one great wing spread."""
-    feathers = [
-        at(0, 0, path(petal(60 + i * 6, 16), linear(lit, colour), stroke=mix(colour, "#000000", 0.3), stroke_width=0.8), turn=-40 - i * 11)
-        for i in range(9)
-    ]
-    body = blob((-40, -10), (-10, -34), (30, -30), (52, -16), (40, 0), (0, 4), (-30, 2))
-    neck = taper((40, -20, 14), (58, -36, 9), (70, -38, 8))
+    """Jatayu, the old king of the vultures, fallen, one great wing raised to point the way."""
+    def wing(count, length, spread, turn0):
+        return group(
+            at(0, 0, path(petal(length * (0.7 + 0.3 * i / count), 13), linear(mix(lit, "#ffe0b0", 0.2), colour),
+                          stroke=mix(colour, "#000000", 0.4), stroke_width=0.8), turn=turn0 + i * spread)
+            for i in range(count))
+    body = blob((-56, -8), (-30, -30), (10, -38), (44, -30), (58, -14), (40, 0), (0, 4), (-40, 2))
+    tail = path("M-52 -8L-96 -2L-92 6L-50 4Z", linear(lit, colour), stroke=colour, stroke_width=1)
+    neck = taper((44, -24, 16), (64, -40, 11), (80, -44, 10))
+    head = group(
+        circle(84, -46, 11, "#efe2d0"),
+        path("M92 -50Q106 -46 104 -36Q98 -42 92 -42Z", GOLD.mid, stroke=GOLD.edge, stroke_width=0.8),
+        line("M80 -50Q84 -52 88 -50", INK, 1.6),
+        at(82, -58, crown(), scale=0.5),
+    )
+    ruff = [circle(44 + i * 5, -26 - i * 2, 7 - i, "#f4ece0") for i in range(4)]
     return group(
-        at(-6, -24, feathers),
+        at(-10, -28, wing(10, 95, 6.5, -78)),
+        tail,
         path(body, linear(lit, colour)),
+        [line(f"M{x} -6Q{x + 10} -20 {x + 24} -24", mix(colour, "#000000", 0.3), 1, opacity=0.5) for x in range(-40, 30, 14)],
+        ruff,
         path(neck, "#e8d8c8"),
-        circle(72, -40, 9, "#e8d8c8"),
-        path("M78 -44L92 -38L80 -34Z", GOLD.mid, stroke=GOLD.edge, stroke_width=0.8),
-        circle(74, -42, 1.6, INK),
-        path("M-40 -6L-70 4L-42 4Z", colour),
-        at(70, -50, crown(), scale=0.6),
+        head,
+        at(6, -4, wing(6, 46, 9, 95), opacity=0.9),
+        [line(f"M{x} 2L{x - 4} 12M{x} 2L{x + 3} 12", GOLD.dark, 2) for x in (10, 22)],
     )
 
 
@@ -171,7 +181,7 @@ def demon(skin="#3a1a3a", cloth=RUBY, weapon="trident", seed=1):
     )
 
 
-def old_woman(skin="#2a1420", sari=SAFFRON, basket=True):
+def old_woman(skin="#2a1420", sari=SAFFRON, basket=True, waving=False):
     """Shabari, bent with age, her white hair under the end of her sari, leaning on a staff."""
     drape = blob((-6, -150), (-18, -142), (-28, -118), (-30, -80), (-36, -40), (-40, -6), (-40, -6), (24, -6), (24, -6), (20, -50), (14, -92), (16, -124), (8, -146))
     pallu = blob((-2, -168), (-16, -164), (-24, -148), (-28, -120), (-20, -100), (-10, -118), (-4, -140))
@@ -187,6 +197,7 @@ def old_woman(skin="#2a1420", sari=SAFFRON, basket=True):
         circle(40, -114, 4, skin),
         [path("M16 -76H46L42 -60H20Z", linear(GOLD.mid, TEAK.mid), stroke=TEAK.edge, stroke_width=1), berries] if basket else None,
         limb(skin, (-4, -120, 9), (8, -96, 7), (18, -80, 6)) if basket else None,
+        group(limb(skin, (-6, -128, 9), (-22, -150, 7), (-30, -182, 6)), ellipse(-31, -190, 6, 8, skin), band(-24, -156, 7, 60)) if waving else None,
         at(6, -150, head(skin), turn=22, scale=0.95),
         at(6, -150, path("M6 -9C2 -17 -12 -15 -12 -2Q-11 5 -7 9Q-3 2 -2 -3Q2 -4 6 -9Z", WHITE_HAIR), turn=22, scale=0.95),
         line("M11 -144Q14 -141 16 -142M12 -150Q15 -149 17 -151", mix(skin, "#ffffff", 0.25), 0.6),
@@ -277,9 +288,11 @@ def portrait(mood="happy", sari=SAFFRON, border=RUBY):
             line("M-14 -134Q0 -144 14 -134", ink, 2.6),
             line("M-6 -200q6 3 12 0", SKIN_SHADE, 1.2),
         ]
-        hands = group(
-            ellipse(0, -84, 26, 14, SKIN, stroke=SKIN_SHADE, stroke_width=1.5),
-            line("M-12 -92V-78M-4 -94V-76M4 -94V-76M12 -92V-78", SKIN_SHADE, 1),
+        hands = group(  # a worried hand held to her cheek
+            limb(SKIN, (-66, -10, 24), (-86, -80, 18), (-58, -132, 14)),
+            band(-82, -94, 18, 60),
+            ellipse(-50, -144, 13, 18, SKIN, stroke=SKIN_SHADE, stroke_width=1.4, transform="rotate(-20 -50 -144)"),
+            line("M-58 -156l10 -6M-60 -148l12 -6M-60 -140l11 -5", SKIN_SHADE, 1),
         )
     else:
         features += [

@@ -9,12 +9,12 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "vector"))
 import cast  # noqa: E402
 from build import job, main  # noqa: E402
 from kit import produce  # noqa: E402
-from kit.finish import gold_letters, inner, label, metal, parchment, shadow, teak, wire  # noqa: E402
+from kit.finish import inner, label, parchment, shadow, teak, wire  # noqa: E402
 from kit.icons import icon  # noqa: E402
-from kit.ornament import bead, corner, four_corners, lotus, petal, rosette, row  # noqa: E402
-from kit.palette import AMETHYST, BRONZE, EMERALD, GOLD, INK, IVORY, PARCHMENT, PEACOCK, RUBY, SAFFRON, SLATE, TEAK, mix  # noqa: E402
-from kit.svg import at, box, circle, ellipse, group, line, linear, path, polygon, radial, rect, taper, text  # noqa: E402
-from kit.widgets import panel, ribbon, setting  # noqa: E402
+from kit.ornament import four_corners, rosette  # noqa: E402
+from kit.palette import BRONZE, EMERALD, GOLD, INK, PARCHMENT, PEACOCK, RUBY, SAFFRON, SLATE, TEAK  # noqa: E402
+from kit.svg import at, box, circle, ellipse, group, line, linear, path, polygon, radial, rect, text  # noqa: E402
+from kit.widgets import panel, ribbon  # noqa: E402
 from kit.words import paragraph, width  # noqa: E402
 
 GUIDE = (720, 460)

@@ -9,8 +9,8 @@ from build import job, main  # noqa: E402
 from kit import landscape as land  # noqa: E402
 from kit.finish import gold_letters, grain, inner, label, parchment, shadow, teak, wire  # noqa: E402
 from kit.ornament import cast_petal, four_corners, garland, lotus, ribbed_petal, ring, rosette, scroll, sparkle, tassel, vine, carved  # noqa: E402
-from kit.palette import GOLD, INK, PARCHMENT, PEACOCK, RUBY, TEAK, SHADOW  # noqa: E402
-from kit.widgets import panel, ribbon  # noqa: E402
+from kit.palette import GOLD, INK, PEACOCK, RUBY, TEAK, SHADOW  # noqa: E402
+from kit.widgets import ribbon  # noqa: E402
 from kit.svg import at, box, circle, clip, group, line, linear, mirrored, path, radial, rect, text  # noqa: E402
 
 PAGE = dict(size=(960, 540), centred=False, opaque=True)
@@ -140,7 +140,7 @@ def canopy():
 def menu_bg():
     board = box(740, 290, 18)
     return group(
-        scenes.quiet_river(),
+        scenes.quiet_river(city=True),
         canopy(),
         at(480, 112, title_plaque(size=72), scale=0.95),
         at(480, 360, shadow(group(
@@ -155,9 +155,9 @@ def menu_bg():
 @job("assets/shabari/firstpage.png", **PAGE)
 def welcome():
     return group(
-        scenes.shabari_calls(),
-        at(480, 92, shadow(gold_letters("Welcome, friend!", 52), 3, 3)),
-        at(480, 140, label(0, 0, "Rama is coming to our village.", 26)),
+        scenes.welcome(),
+        at(480, 96, shadow(gold_letters("Welcome, friend!", 52), 3, 3)),
+        at(480, 142, label(0, 0, "Lord Rama is coming to our village!", 26)),
     )
 
 

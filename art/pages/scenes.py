@@ -5,10 +5,10 @@ import random
 import cast
 from kit import landscape as land
 from kit.figures import archer, backlit, deer, princess
-from kit.finish import blur, grain, inner, ragged, shadow, wire
-from kit.ornament import garland, lamp, lotus, sparkle
-from kit.palette import BRONZE, EMERALD, GOLD, INK, IVORY, LOTUS, PEACOCK, RUBY, SAFFRON, SLATE, TEAK, mix
-from kit.svg import at, blob, circle, clip, ellipse, group, line, linear, path, polygon, radial, rect, taper
+from kit.finish import shadow
+from kit.ornament import garland, lamp, lotus
+from kit.palette import BRONZE, EMERALD, GOLD, PEACOCK, RUBY, SAFFRON, SLATE, TEAK, mix
+from kit.svg import at, blob, circle, ellipse, group, line, linear, path, polygon, radial, rect
 
 W, H = 960, 540
 MOSS = EMERALD._replace(light="#4fa850", mid="#1f7a48", dark="#0f4c3c", edge="#06281c")
@@ -315,11 +315,19 @@ def heroes_sunrise():
     )
 
 
-def quiet_river():
-    """The loading page: a still river at dawn, a temple on the far bank, lamps on the water."""
+def quiet_river(city=False):
+    """A still river at dawn, a temple on the far bank (or the whole city of Ayodhya), lamps on the water."""
     horizon = 300
-    bank = group(at(480, horizon - 4, land.temple("#b08aa8", "#ffe0c8"), scale=1.2),
-                 land.treeline(0, 980, horizon - 4, 30, "#7a8a80", "#c8c890", 111))
+    if city:
+        far, near = ("#c08aa6", "#ffd2a8"), ("#c2707c", "#ffd596")
+        bank = group(
+            [at(x, horizon - 6, build(*far), scale=k) for x, build, k in ((150, land.palace, 0.7), (300, land.temple, 0.6), (660, land.temple, 0.55), (810, land.palace, 0.7))],
+            land.treeline(0, 980, horizon - 4, 22, "#6c8578", "#cfc880", 113),
+            [at(x, horizon - 2, build(*near), scale=k) for x, build, k in ((80, land.temple, 0.9), (480, land.palace, 0.95), (890, land.temple, 0.9))],
+        )
+    else:
+        bank = group(at(480, horizon - 4, land.temple("#b08aa8", "#ffe0c8"), scale=1.2),
+                     land.treeline(0, 980, horizon - 4, 30, "#7a8a80", "#c8c890", 111))
     return group(
         land.sky(horizon, (0, "#3a5a9a"), (0.5, "#c0a0c0"), (1, "#ffd8a8")),
         land.sun(480, 220, 30, "#fff0c0", 200),
@@ -378,4 +386,30 @@ def bali():
         land.hills(420, 140, "#7a2a3a", "#c05040", "#ff9060", 141),
         ground(420, "#4a1a1a", "#1a0a0a"),
         at(480, 570, cast.monkey("#7a3a12", "#f0c090", RUBY, "mace", crowned=True), scale=2.6),
+    )
+
+
+def welcome():
+    """Shabari at the gate of her village, waving the newcomer in."""
+    base = 470
+    gate = group(
+        [rect(x - 9, base - 210, 18, 210, linear(TEAK.light, TEAK.dark, to=(1, 0)), stroke=TEAK.edge, stroke_width=1.5) for x in (300, 660)],
+        path(f"M280 {base - 214}Q480 {base - 250} 680 {base - 214}V{base - 196}Q480 {base - 232} 280 {base - 196}Z", linear(TEAK.glint, TEAK.mid), stroke=TEAK.edge, stroke_width=1.5),
+        garland([(300, base - 196), (400, base - 150), (480, base - 140), (560, base - 150), (660, base - 196)], 8),
+    )
+    return group(
+        land.sky(base, (0, "#5a9ad8"), (0.55, "#f0d0a8"), (1, "#ffe4b0")),
+        land.sun(240, 210, 40, "#fff0c0", 260),
+        land.cloud(720, 110, 300, "#f0e0e8", "#ffffff", 151),
+        land.hills(340, 90, "#8a9ab8", "#d0b8a8", "#ffe0c0", 152),
+        land.treeline(0, 980, 340, 36, "#4a7a4a", "#a0c070", 153),
+        ground(340, "#a8c860", "#5a8a3a"),
+        path("M400 540Q430 420 470 360H500Q540 420 580 540Z", "#ecd4a4"),
+        village(364, 8, ((110, 0.9), (250, 0.8), (730, 0.85), (880, 0.95))),
+        [cast.berry_bush(x, base + 30, 70, x) for x in (140, 820, 300)],
+        gate,
+        at(600, base + 40, cast.old_woman(cast.SKIN, SAFFRON, basket=False, waving=True), scale=1.8),
+        land.birds(640, 120, "#4a4a6a", 4, 6),
+        land.grass(0, 960, base + 60, 18, "#3a6a2a"),
+        land.vignette("#3a2a10", 0.3),
     )

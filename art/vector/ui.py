@@ -1,14 +1,13 @@
 """The interface: buttons, toggles, tabs, meters, panels and painted callouts, one family in gold and jewels."""
-import sys
 
 from build import job, main
 from kit import produce
-from kit.finish import bevel, gold_letters, inner, jewel, label, metal, parchment, shadow, sheen, teak, wire
+from kit.finish import inner, jewel, label, metal, parchment, shadow, teak, wire
 from kit.icons import ICONS, icon
-from kit.ornament import bead, carved, corner, four_corners, lotus, rosette, row, scroll, vine
-from kit.palette import AMETHYST, BRONZE, EMERALD, GOLD, INK, IVORY, PARCHMENT, PEACOCK, RUBY, SAFFRON, SLATE, TEAK, mix
-from kit.svg import at, box, circle, clip, ellipse, group, line, linear, mirrored, path, radial, rect, taper, text
-from kit.widgets import close_button, coin, meter, panel, ribbon, round_button, setting, star, wide_button
+from kit.ornament import bead, carved, four_corners, lotus, rosette, row, vine
+from kit.palette import AMETHYST, BRONZE, EMERALD, GOLD, INK, PARCHMENT, PEACOCK, RUBY, SAFFRON, SLATE, TEAK, mix
+from kit.svg import at, box, circle, clip, ellipse, group, line, linear, mirrored, path, radial, rect, text
+from kit.widgets import panel, ribbon, setting, star
 
 
 
@@ -45,10 +44,6 @@ def square_button(ramp, picture, words=None, size=110):
     if words:
         body.append(label(0, s / 2 - 9, words, 19, ramp.edge))
     return shadow(body, 3, 2.5)
-
-
-def granary():
-    return group(icon("store", 50, SAFFRON.edge))
 
 
 job("assets/buttons/storeBtn.png", (110, 110))(lambda: square_button(SAFFRON, icon("store", 50, SAFFRON.edge), "Store"))
@@ -176,7 +171,7 @@ def points_frame():
     )
 
 
-job("assets/hud/commonMeter1.png", (520, 80))(lambda: at(0, 4, points_frame()))
+job("assets/hud/commonMeter1.png", (520, 80))(points_frame)
 job("assets/hud/commonMeterGrowingBar1.png", (440, 28))(lambda: fill_bar(440, 28, EMERALD))
 
 
@@ -186,7 +181,7 @@ def growth_frame():
     return shadow(group(teak(plate), wire(plate, 2.5), at(0, -4, trough(300, 26))), 2, 2)
 
 
-job("assets/hud/commonMeter.png", (320, 48))(lambda: at(0, 2, growth_frame()))
+job("assets/hud/commonMeter.png", (320, 48))(growth_frame)
 job("assets/hud/commonMeterGrowingBar.png", (296, 24))(lambda: fill_bar(296, 24, EMERALD))
 
 

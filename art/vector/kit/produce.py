@@ -1,9 +1,8 @@
 """Farm goods for the barter requests and the category tabs, each about 80 across, centred on the origin."""
 import math
 
-from .finish import inner
-from .goods import BANANA, bananas, mango, milk, plump
-from .ornament import bead, petal, ribbed_petal
+from .goods import bananas, mango, milk, plump
+from .ornament import petal, ribbed_petal
 from .palette import AMETHYST, BRONZE, EMERALD, GOLD, IVORY, LOTUS, PARCHMENT, PEACOCK, RUBY, SAFFRON, SLATE, TEAK, Ramp
 from .svg import at, blob, circle, ellipse, group, line, linear, path, radial, rect, taper
 

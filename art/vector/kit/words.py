@@ -4,7 +4,6 @@ import subprocess
 
 from PIL import ImageFont
 
-from .finish import label
 from .palette import FONTS, INK
 from .svg import group, text
 
@@ -36,26 +35,12 @@ def wrap(words, size, room, font):
     return lines
 
 
-def paragraph(x, y, words, size, room, font="Cartoonist", fill=INK, leading=1.28, anchor="middle", outlined=False):
+def paragraph(x, y, words, size, room, font="Cartoonist", fill=INK, leading=1.28, anchor="middle"):
     """Lines of words, the first baseline at y; returns (art, the y below the last line)."""
     lines = wrap(words, size, room, font)
     art = []
     for i, line in enumerate(lines):
         at_y = y + i * size * leading
-        if outlined:
-            art.append(label(x, at_y, line, size, font=font, text_anchor=anchor) if False else _outlined(x, at_y, line, size, font, anchor, fill))
-        else:
-            art.append(text(x, at_y, line, size, fill, font, anchor))
+        art.append(text(x, at_y, line, size, fill, font, anchor))
     return group(art), y + len(lines) * size * leading
 
-
-def _outlined(x, y, line, size, font, anchor, fill):
-    from .palette import TEAK
-
-    edge = TEAK.edge
-    outline = dict(stroke=edge, stroke_width=1.1 + size * 0.12)
-    return group(
-        text(x, y + size * 0.07, line, size, edge, font, anchor, **outline),
-        text(x, y, line, size, edge, font, anchor, **outline),
-        text(x, y, line, size, fill, font, anchor),
-    )
