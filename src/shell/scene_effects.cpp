@@ -77,15 +77,13 @@ void SceneManager::startFade(Color colour, Millis each, std::function<void()> sw
     cover->fill = colour;
     cover->alpha = 0;
     Handle<DisplayObject> target = cover;
-    transitions_.to(target, {.time = each, .alpha = 1, .onComplete = [this, target, each, swap, done] {
-                                 swap();
-                                 transitions_.to(target,
-                                                 {.time = each, .alpha = 0, .onComplete = [target, done] {
-                                                      if (target)
-                                                          target->removeSelf();
-                                                      if (done)
-                                                          done();
-                                                  }});
+    transitions_.to(target, {.time = each, .alpha = 1, .onComplete = std::move(swap)});
+    // Both halves are timed from the start, so a late frame does not make the whole fade late.
+    transitions_.to(target, {.time = each, .delay = each, .alpha = 0, .onComplete = [target, done] {
+                                 if (target)
+                                     target->removeSelf();
+                                 if (done)
+                                     done();
                              }});
 }
 
