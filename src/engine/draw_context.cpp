@@ -6,7 +6,10 @@
 namespace velmora {
 namespace {
 
-float cross(Point o, Point a, Point b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float cross(Point o, Point a, Point b)
+{
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 float signedArea(const std::vector<Point>& points)
 {
@@ -21,7 +24,7 @@ float signedArea(const std::vector<Point>& points)
 bool inTriangle(Point p, Point a, Point b, Point c)
 {
     const float d1 = cross(a, b, p), d2 = cross(b, c, p), d3 = cross(c, a, p);
-    const bool negative = d1 < 0 || d2 < 0 || d3 < 0, positive = d1 > 0 || d2 > 0 || d3 > 0;
+    const bool negative = d1 < 0 || d2 < 0 || d3<0, positive = d1> 0 || d2 > 0 || d3 > 0;
     return !(negative && positive);
 }
 
@@ -30,14 +33,17 @@ std::vector<int> triangulate(const std::vector<Point>& points)
 {
     std::vector<int> result;
     std::vector<int> left(points.size());
-    for (std::size_t i = 0; i < left.size(); ++i) left[i] = static_cast<int>(i);
+    for (std::size_t i = 0; i < left.size(); ++i)
+        left[i] = static_cast<int>(i);
     std::size_t guard = 0;
     while (left.size() > 3 && guard++ < points.size() * points.size()) {
         bool clipped = false;
         for (std::size_t i = 0; i < left.size(); ++i) {
-            const int ia = left[(i + left.size() - 1) % left.size()], ib = left[i], ic = left[(i + 1) % left.size()];
+            const int ia = left[(i + left.size() - 1) % left.size()], ib = left[i],
+                      ic = left[(i + 1) % left.size()];
             const Point a = points[ia], b = points[ib], c = points[ic];
-            if (cross(a, b, c) <= 0) continue;
+            if (cross(a, b, c) <= 0)
+                continue;
             bool empty = true;
             for (int other : left) {
                 if (other != ia && other != ib && other != ic && inTriangle(points[other], a, b, c)) {
@@ -45,16 +51,35 @@ std::vector<int> triangulate(const std::vector<Point>& points)
                     break;
                 }
             }
-            if (!empty) continue;
+            if (!empty)
+                continue;
             result.insert(result.end(), {ia, ib, ic});
             left.erase(left.begin() + static_cast<std::ptrdiff_t>(i));
             clipped = true;
             break;
         }
-        if (!clipped) break; // not simple: give up on the rest rather than draw garbage
+        if (!clipped)
+            break; // not simple: give up on the rest rather than draw garbage
     }
-    if (left.size() == 3) result.insert(result.end(), {left[0], left[1], left[2]});
+    if (left.size() == 3)
+        result.insert(result.end(), {left[0], left[1], left[2]});
     return result;
+}
+
+/// The outline on the screen without repeated points: a pill's arcs meet where its straight sides have no
+/// length, and an edge of no length has no direction to move its rim along.
+std::vector<Point> onScreen(std::span<const Point> outline, const Transform& toScreen)
+{
+    std::vector<Point> points;
+    points.reserve(outline.size());
+    for (const Point& p : outline) {
+        const Point q = toScreen.apply(p);
+        if (points.empty() || distance(points.back(), q) > 1e-3f)
+            points.push_back(q);
+    }
+    while (points.size() > 1 && distance(points.front(), points.back()) <= 1e-3f)
+        points.pop_back();
+    return points;
 }
 
 /// Each vertex moved along the mitred normal of its two edges, outwards by distance.
@@ -108,77 +133,97 @@ bool DrawContext::visible(const Box& screenBox) const
     return !area.intersected(screenBox).empty();
 }
 
-void DrawContext::quad(const TextureRef& texture, const Transform& toScreen, const Box& box, const Color& color,
-                       Box uv)
+void DrawContext::quad(const TextureRef& texture, const Transform& toScreen, const Box& box,
+                       const Color& color, Box uv)
 {
     const Corners corners{toScreen.apply({box.left, box.top}), toScreen.apply({box.right, box.top}),
                           toScreen.apply({box.right, box.bottom}), toScreen.apply({box.left, box.bottom})};
     Box bounds{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
-    for (const Point& p : corners) bounds = {std::min(bounds.left, p.x), std::min(bounds.top, p.y), std::max(bounds.right, p.x), std::max(bounds.bottom, p.y)};
-    if (!visible(bounds)) return;
+    for (const Point& p : corners)
+        bounds = {std::min(bounds.left, p.x), std::min(bounds.top, p.y), std::max(bounds.right, p.x),
+                  std::max(bounds.bottom, p.y)};
+    if (!visible(bounds))
+        return;
     quadCorners(texture, corners, color, uv);
 }
 
 void DrawContext::quadCorners(const TextureRef& texture, const Corners& corners, const Color& color, Box uv)
 {
-    if (color.a <= 0) return;
+    if (color.a <= 0)
+        return;
     DrawCommand& command = begin(texture);
     const int base = static_cast<int>(command.vertices.size());
     const Point uvs[4] = {{uv.left, uv.top}, {uv.right, uv.top}, {uv.right, uv.bottom}, {uv.left, uv.bottom}};
-    for (int i = 0; i < 4; ++i) command.vertices.push_back({corners[i], uvs[i], color});
+    for (int i = 0; i < 4; ++i)
+        command.vertices.push_back({corners[i], uvs[i], color});
     command.indices.insert(command.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
 void DrawContext::polygon(std::span<const Point> outline, const Transform& toScreen, const Color& color,
                           bool softRim)
 {
-    if (outline.size() < 3 || color.a <= 0) return;
-    std::vector<Point> points;
-    points.reserve(outline.size());
+    if (outline.size() < 3 || color.a <= 0)
+        return;
+    std::vector<Point> points = onScreen(outline, toScreen);
+    if (points.size() < 3)
+        return;
     Box bounds;
-    for (const Point& p : outline) {
-        points.push_back(toScreen.apply(p));
-        bounds = bounds.united({points.back().x, points.back().y, points.back().x + 0.001f, points.back().y + 0.001f});
-    }
-    if (!visible(bounds)) return;
-    if (signedArea(points) < 0) std::reverse(points.begin(), points.end());
+    for (const Point& p : points)
+        bounds = bounds.united({p.x, p.y, p.x + 0.001f, p.y + 0.001f});
+    if (!visible(bounds))
+        return;
+    if (signedArea(points) < 0)
+        std::reverse(points.begin(), points.end());
 
     DrawCommand& command = begin({});
     const int base = static_cast<int>(command.vertices.size());
     const std::vector<Point> inner = softRim ? offset(points, -pixel / 2) : points;
-    for (const Point& p : inner) command.vertices.push_back({p, {}, color});
-    for (int index : triangulate(points)) command.indices.push_back(base + index);
-    if (!softRim) return;
+    for (const Point& p : inner)
+        command.vertices.push_back({p, {}, color});
+    for (int index : triangulate(points))
+        command.indices.push_back(base + index);
+    if (!softRim)
+        return;
 
     // A rim one pixel wide that fades to nothing gives smooth edges at any scale.
     const std::vector<Point> outer = offset(points, pixel / 2);
     const int rim = static_cast<int>(command.vertices.size());
     Color clear = color;
     clear.a = 0;
-    for (const Point& p : outer) command.vertices.push_back({p, {}, clear});
+    for (const Point& p : outer)
+        command.vertices.push_back({p, {}, clear});
     const int n = static_cast<int>(points.size());
     for (int i = 0; i < n; ++i) {
         const int j = (i + 1) % n;
-        command.indices.insert(command.indices.end(), {base + i, rim + i, rim + j, base + i, rim + j, base + j});
+        command.indices.insert(command.indices.end(),
+                               {base + i, rim + i, rim + j, base + i, rim + j, base + j});
     }
 }
 
-void DrawContext::stroke(std::span<const Point> outline, const Transform& toScreen, const Color& color, float width)
+void DrawContext::stroke(std::span<const Point> outline, const Transform& toScreen, const Color& color,
+                         float width)
 {
-    if (outline.size() < 2 || width <= 0 || color.a <= 0) return;
-    std::vector<Point> points;
-    for (const Point& p : outline) points.push_back(toScreen.apply(p));
-    if (signedArea(points) < 0) std::reverse(points.begin(), points.end());
+    if (outline.size() < 2 || width <= 0 || color.a <= 0)
+        return;
+    std::vector<Point> points = onScreen(outline, toScreen);
+    if (points.size() < 2)
+        return;
+    if (signedArea(points) < 0)
+        std::reverse(points.begin(), points.end());
     const float screenWidth = width * toScreen.scaleX();
-    const std::vector<Point> outer = offset(points, screenWidth / 2), inner = offset(points, -screenWidth / 2);
+    const std::vector<Point> outer = offset(points, screenWidth / 2),
+                             inner = offset(points, -screenWidth / 2);
     DrawCommand& command = begin({});
     const int base = static_cast<int>(command.vertices.size());
     const int n = static_cast<int>(points.size());
-    for (const Point& p : outer) command.vertices.push_back({p, {}, color});
-    for (const Point& p : inner) command.vertices.push_back({p, {}, color});
+    for (const Point& p : outer)
+        command.vertices.push_back({p, {}, color});
+    for (const Point& p : inner)
+        command.vertices.push_back({p, {}, color});
     for (int i = 0; i < n; ++i) {
         const int j = (i + 1) % n;
-        command.indices.insert(command.indices.end(), {base + i, base + n + i, base + n + j, base + i, base + n + j, base + j});
+        command.indices.insert(command.indices.end(),
+                               {base + i, base + n + i, base + n + j, base + i, base + n + j, base + j});
     }
 }
 
