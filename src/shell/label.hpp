@@ -8,6 +8,7 @@
 
 namespace velmora {
 
+/// How a bounded label looks and where it aligns its text.
 struct LabelOptions {
     std::optional<Box> bounds;
     std::string text;

@@ -14,7 +14,7 @@ bool SceneManager::openPopUp(std::string_view name, std::function<void()> onClos
     if (name == currScene_ || name == nextScene_ || name == noScene)
         return false;
     if (popup_)
-        return fail("Could not load more then 1 popup.");
+        return showError("Could not load more then 1 popup.");
     const std::string popupName(name);
     freshView(popupView_, {0, 0});
     restackViews();

@@ -89,7 +89,7 @@ void SceneManager::startFade(Color colour, Millis each, std::function<void()> sw
 
 void SceneManager::startEffect(Effect effect, Color colour)
 {
-    const auto end = [this] { endChange(); };
+    const auto end = [this] { fxEnded(); };
     Handle<DisplayObject> current = currView_;
     Handle<DisplayObject> incoming = nextView_;
     // Every effect but the fade and the plain swap shows the incoming scene as it moves in.

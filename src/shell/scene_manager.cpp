@@ -80,7 +80,7 @@ bool SceneManager::changeScene(Change change)
     if (book_)
         return true;
     if (popup_)
-        return fail("Could not change scene inside a popup.");
+        return showError("Could not change scene inside a popup.");
     return startChange(std::move(change));
 }
 
@@ -117,8 +117,8 @@ const SceneTable::Entry* SceneManager::findScene(const std::string& name)
 {
     const auto* entry = scenes_.find(name);
     if (!entry)
-        fail("Failed to load module '" + name + "' - Please check if the file exists and it is correct.",
-             "no scene of that name");
+        showError("Failed to load module '" + name + "' - Please check if the file exists and it is correct.",
+                  "no scene of that name");
     return entry;
 }
 
@@ -135,7 +135,7 @@ std::unique_ptr<Scene> SceneManager::build(const std::string& name, Group& view,
     } catch (const SceneError&) {
         throw;
     } catch (const std::exception& error) {
-        fail("Failed to execute new( params ) function on '" + name + "'.", error.what());
+        showError("Failed to execute new( params ) function on '" + name + "'.", error.what());
     }
     return nullptr;
 }
@@ -176,7 +176,7 @@ void SceneManager::gatherStrays(const std::string& scene, Handle<Group> into)
     }
 }
 
-void SceneManager::endChange()
+void SceneManager::fxEnded()
 {
     currView_->setPosition(0, 0);
     currView_->setScale(1);
@@ -185,7 +185,7 @@ void SceneManager::endChange()
     freshView(currView_, {0, 0});
     restackViews();
     prevScene_ = outgoingName;
-    unload(std::move(outgoing));
+    unloadScene(std::move(outgoing));
 
     if (nextGroup_)
         currView_->insert(*nextGroup_);
@@ -208,7 +208,7 @@ void SceneManager::endChange()
     }
 }
 
-void SceneManager::unload(std::unique_ptr<Scene> scene)
+void SceneManager::unloadScene(std::unique_ptr<Scene> scene)
 {
     if (!scene)
         return;
@@ -245,7 +245,7 @@ void SceneManager::putBookBackground(Group& view)
     });
 }
 
-bool SceneManager::fail(const std::string& message, const std::string& detail)
+bool SceneManager::showError(const std::string& message, const std::string& detail)
 {
     const std::string text = "Stagero ERROR: " + message;
     if (showDebug) {
@@ -291,8 +291,9 @@ void SceneManager::onPauseAll()
         }
     }
     if (failure)
-        fail("Failed to CALL FN IN  '" + loadedModule_ + "' - Please verify the pauseRelease() function.",
-             *failure);
+        showError("Failed to CALL FN IN  '" + loadedModule_ +
+                      "' - Please verify the pauseRelease() function.",
+                  *failure);
 }
 
 void SceneManager::onResumeAll()
@@ -306,8 +307,9 @@ void SceneManager::onResumeAll()
     } catch (const SceneError&) {
         throw;
     } catch (const std::exception& error) {
-        fail("Failed to CALL FN IN  '" + loadedModule_ + "' - Please verify the pauseRelease() function.",
-             error.what());
+        showError("Failed to CALL FN IN  '" + loadedModule_ +
+                      "' - Please verify the pauseRelease() function.",
+                  error.what());
     }
 }
 

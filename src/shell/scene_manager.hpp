@@ -31,6 +31,7 @@ public:
     /// change belongs to it and is never gathered into a scene.
     static constexpr std::string_view noScene = "main";
 
+    /// A change asked for: where to, how, and what the incoming scene is given.
     struct Change {
         std::string name;
         Effect effect = Effect::None;
@@ -100,14 +101,14 @@ private:
     /// Builds a scene into a fresh group on top of the view; none when it failed in debug mode.
     std::unique_ptr<Scene> build(const std::string& name, Group& view, std::any params, Handle<Group>& group);
     void gatherStrays(const std::string& scene, Handle<Group> into);
-    void endChange();
-    void unload(std::unique_ptr<Scene> scene);
+    void fxEnded();
+    void unloadScene(std::unique_ptr<Scene> scene);
     const SceneTable::Entry* findScene(const std::string& name);
     Handle<Group> freshView(Handle<Group>& view, Point at);
     void restackViews();
     void putBookBackground(Group& view);
     /// Prints the failure and throws SceneError; in debug mode it shows it and answers false instead.
-    bool fail(const std::string& message, const std::string& detail = "nil");
+    bool showError(const std::string& message, const std::string& detail = "nil");
 
     void startEffect(Effect effect, Color colour);
     void startFade(Color colour, Millis each, std::function<void()> swap, std::function<void()> done);
