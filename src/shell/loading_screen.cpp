@@ -16,9 +16,11 @@ LoadingScreen::LoadingScreen(const SceneContext& context)
     auto text = group.add<Image>("assets/loadingPage/text" + std::to_string(n) + ".png");
     text->setPosition(centreX, ScreenMetrics::pixelHeight / 1.2f);
     text->setScale(0.8f);
-    // By now the level that was left is destroyed, so the change to it builds it afresh.
-    timers_.after(shownFor,
-                  [&game] { game.stagero().changeScene(game.utility().getScreen(), Effect::Fade); });
+    // By now the level that was left is destroyed, so the change to it builds it afresh. Should
+    // another change still run, this one waits for it rather than leave the player here.
+    timers_.after(shownFor, [&game] {
+        game.stagero().changeSceneWhenIdle({.name = game.utility().getScreen(), .effect = Effect::Fade});
+    });
 }
 
 } // namespace velmora
