@@ -46,7 +46,8 @@ void BattleStartHelp::tapped()
         if (picture)
             picture->removeSelf();
     firstPage_.clear();
-    guide_->alpha = 1;
+    if (guide_)
+        guide_->alpha = 1;
     frame_.addPicture(std::string{pages_.secondPage});
     frame_.addCloseButton(closeThenStart_);
     state_ = State::SecondPage;

@@ -107,7 +107,8 @@ void OpeningGuide::tapped()
             if (pointer)
                 pointer->removeSelf();
         pointers_.clear();
-        guide_->visible = true;
+        if (guide_)
+            guide_->visible = true;
         text_ = frame_.addPicture("assets/shabari/game-start-text1.png");
         state_ = State::FirstText;
         return;

@@ -16,7 +16,8 @@ public:
     static constexpr Millis fadeTime{2000};
     static constexpr Millis pageTime{10000};
 
-    /// The pages are pictures stretched over the screen and its margins; `finished` runs once, at the end.
+    /// The pages are pictures stretched over the screen and its margins, named by a table that outlives the
+    /// slideshow; `finished` runs once, at the end.
     Slideshow(Engine& engine, Group& layer, std::span<const std::string_view> pages,
               std::function<void()> finished);
     Slideshow(const Slideshow&) = delete;

@@ -83,6 +83,21 @@ TEST_F(OpeningGuideTest, ThePointersStandBesideTheirButtonsOnAWideWindow)
     EXPECT_NEAR(centre.y, expected.y, 0.01);
 }
 
+TEST_F(OpeningGuideTest, AGuideTakenAwayWithItsSceneLeavesItsPendingPagesUndone)
+{
+    guide_.createScreen(buttons_);
+    wait(1000);
+    // A change of scene gathers the popup into the scene that is left and removes it with that scene.
+    Group& stage = headless_.engine().stage();
+    stage.child(stage.numChildren() - 1).removeSelf();
+    wait(7000);
+    EXPECT_EQ(shown(backPointer), 0);
+    tapCover();
+    EXPECT_EQ(shown(firstText), 0);
+    guide_.destroy();
+    EXPECT_FALSE(guide_.isCreated());
+}
+
 TEST_F(OpeningGuideTest, LaterStartsShowOneInterstitialPerVisitToTheMenu)
 {
     guide_.createScreen(buttons_);
