@@ -17,8 +17,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string_view>
+#include <typeindex>
 
 namespace velmora {
 
@@ -78,6 +80,16 @@ public:
     void exitGame();
     void releaseUnusedPictures();
 
+    /// One T for the whole run, made on first use: what a scene keeps across its own rebuilds,
+    /// such as Shabari knowing that Rama has come to the farm.
+    template <class T> T& runState()
+    {
+        auto& slot = runState_[std::type_index(typeid(T))];
+        if (!slot)
+            slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
 private:
     void showSaveFailure(const std::string& reason);
     void measureFrameRate();
@@ -98,6 +110,7 @@ private:
     Timers probe_;
     Millis lastTick_{0};
     bool saveAlertOpen_ = false;
+    std::map<std::type_index, std::shared_ptr<void>> runState_;
     /// The save alert may be answered after the game has gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

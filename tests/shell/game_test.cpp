@@ -172,6 +172,19 @@ private:
     ManagedTimers::Share timers_;
 };
 
+TEST(GameServices, RunStateOutlivesTheScenesThatKeepIt)
+{
+    struct ShabariKnows {
+        bool ramaHasCome = false;
+    };
+    HeadlessGame run;
+    EXPECT_FALSE(run.game().runState<ShabariKnows>().ramaHasCome);
+    run.game().runState<ShabariKnows>().ramaHasCome = true;
+    EXPECT_TRUE(run.game().runState<ShabariKnows>().ramaHasCome);
+    HeadlessGame another;
+    EXPECT_FALSE(another.game().runState<ShabariKnows>().ramaHasCome);
+}
+
 TEST(GameServices, ASceneTimerIsPausedWithTheRestAndEndsWithItsScene)
 {
     int ticks = 0;
