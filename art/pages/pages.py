@@ -33,13 +33,19 @@ def border():
 
 
 def caption(*lines, width=790):
-    """A palm-leaf manuscript, ruled in red."""
+    """A palm-leaf manuscript, ruled in red. The words must fit between the red rules."""
+    from kit.words import width as measure
+
     x = width / 2
+    size = 19
+    while max(measure(words, size, "Titania") for words in lines) > width - 100:
+        size -= 0.5
+    assert size >= 17, f"caption too long: {lines}"
     leaf = f"M{-x} -30Q0 -35 {x} -30C{x + 24} -28 {x + 24} 28 {x} 30Q0 35 {-x} 30C{-x - 24} 28 {-x - 24} -28 {-x} -30Z"
     return group(
         shadow([at(0, 3.5, path(leaf, "#a8743c")), line(leaf, INK, 1.5), parchment(leaf)]),
         mirrored(at(x - 12, 0, rosette(14)), line(f"M{x - 36} -27V27M{x - 40} -27V27", RUBY.mid, 0.9)),
-        [text(0, -5 + i * 25 - (len(lines) - 2) * 12, words, 19, INK) for i, words in enumerate(lines)],
+        [text(0, -5 + i * 25 - (len(lines) - 2) * 12, words, size, INK) for i, words in enumerate(lines)],
     )
 
 
@@ -48,11 +54,11 @@ def story(scene, *lines):
 
 
 STORY = {
-    "assets/storyboard/screen1.png": (scenes.exile, "Prince Rama gave up his throne to keep his father's word.", "With Sita and Lakshman he left Ayodhya for fourteen years in the forest."),
+    "assets/storyboard/screen1.png": (scenes.exile, "Prince Rama gave up his throne to keep his father's word.", "With Sita and Lakshman he left Ayodhya for fourteen years of exile."),
     "assets/storyboard/screen2.png": (scenes.golden_deer, "The three lived simply in a forest hut, until a golden deer appeared.", "Sita longed for it, and the brothers were drawn far away after it."),
     "assets/storyboard/screen3.png": (scenes.abduction, "Then the demon king Ravana seized Sita and carried her", "through the night sky to his island kingdom of Lanka."),
     "assets/storyboard/screen4.png": (scenes.jatayu, "Searching the forest, the brothers found the brave bird Jatayu.", "Dying of his wounds, he told them that Ravana had taken Sita south."),
-    "assets/storyboard/screen5.png": (scenes.shabari_waits, "In a village on their road, old Shabari had waited all her life for Rama.", "Every day she gathered the sweetest berries, should he come that day."),
+    "assets/storyboard/screen5.png": (scenes.shabari_waits, "On their road lived old Shabari, who had waited all her life for Rama.", "Every day she picked the sweetest berries, in case he came that day."),
     "assets/storyboard/screen6.png": (scenes.shabari_calls, "\u201cRama is coming!\u201d said Shabari. \u201cHelp me make our village ready:", "sow the fields, tend the animals and trade with our neighbours.\u201d"),
     "assets/level4/storyboard/screen1.png": (scenes.army_march, "Bali had fallen, and Sugreev was crowned king of the monkeys.", "His great army marched with Rama to the shore of the ocean."),
     "assets/level4/storyboard/screen2.png": (scenes.bridge, "Stone by stone, the army built a bridge across the sea to Lanka,", "while monsters of the deep stirred beneath the waves."),

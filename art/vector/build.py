@@ -14,7 +14,7 @@ from pathlib import Path
 from kit import svg
 
 ROOT = Path(__file__).resolve().parents[2]
-RESOURCES = ROOT / "resources"
+RESOURCES = Path(os.environ.get("ART_RESOURCES", ROOT / "resources"))  # elsewhere for trial runs
 JOBS = {}
 
 
