@@ -249,7 +249,7 @@ HELPS = {
     "assets/shabari/help/level3/level3-next wave.png": ((240, 90), "The next wave is shown here", (4, 4, 236, 60), (120, 58), (120, 88)),
     "assets/shabari/help/level3/level3-tower palcing.png": ((280, 130), "Tap free land to place a tower", (4, 4, 276, 92), (140, 90), (140, 128)),
     "assets/shabari/help/level3/level3-exit point of enemy.png": ((260, 120), "Do not let them get out here!", (4, 8, 212, 112), (210, 40), (256, 40)),
-    "assets/shabari/help/level4/tower-help.png": ((360, 160), "Towers can stand only on the islands", (60, 6, 356, 108), (80, 106), (12, 156)),
+    "assets/shabari/help/level4/tower-help.png": ((360, 160), "Towers can stand only on the islands, like this one", (96, 16, 356, 124), (98, 96), (46, 84)),
 }
 for name, (size, words, frame, tail, tip) in HELPS.items():
     def drawn(size=size, words=words, frame=frame, tail=tail, tip=tip):
