@@ -311,10 +311,15 @@ for n, items in enumerate(REQUESTS, 1):
     job(f"assets/popup/tribalpopup{n}.png", (540, 280))(lambda it=items: request(it))
 
 
-def hint(words, size=34, room=860):
+def hint(words, w, h, size):
+    """Light outlined words, the largest size up to `size` at which they fit the w x h picture."""
     from kit.words import wrap
 
-    lines = wrap(words, size, room, "Titania")
+    while True:
+        lines = wrap(words, size, w - 24, "Titania")
+        if len(lines) * size * 1.15 <= h - 8 or size <= 12:
+            break
+        size -= 0.5
     return group(label(0, size * 0.35 + (i - (len(lines) - 1) / 2) * size * 1.15, line, size, font="Titania") for i, line in enumerate(lines))
 
 
@@ -323,12 +328,12 @@ HINTS = {
     "assets/loadingPage/text2.png": "The tribal guard keeps the bear away from your crops.",
     "assets/loadingPage/text3.png": "Feed your animals, and they give goods that the villagers want.",
     "assets/loadingPage/text4.png": "Only Ram's arrow can finish a boss.",
-    "assets/fruits/Blackberry/berry-farm-text.png": "These berries are for Lord Rama. The berry farm opens at the end of the level.",
+    "assets/fruits/Blackberry/berry-farm-text.png": "This berry farm for Lord Rama opens when level 1 is won.",
     "assets/others/unlockandbuytext.png": "Unlock level 2, then buy this plant in the market.",
 }
 for name, words in HINTS.items():
     small = "loadingPage" not in name
-    job(name, (320, 70) if small else (900, 100))(lambda w=words, s=small: hint(w, 18, 300) if s else hint(w))
+    job(name, (320, 70) if small else (900, 100))(lambda w=words, s=small: hint(w, 320, 70, 20) if s else hint(w, 900, 100, 34))
 
 
 if __name__ == "__main__":
