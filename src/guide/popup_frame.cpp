@@ -1,5 +1,7 @@
 #include "guide/popup_frame.hpp"
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -9,13 +11,24 @@ constexpr Point popupAt{100, 50};
 // Scaled up so that the cover also darkens the letterbox margins of a wide or tall window.
 constexpr float coverScale = 1.5f;
 
+/// How far the cover must be stretched along one axis to reach both edges of the window, once the
+/// popup's own scale and place are applied; never less than the usual 1.5.
+float coverScaleToReach(float low, float high, float placedAt, float centre, float length)
+{
+    const float centreOnScreen = placedAt + popupScale * centre;
+    const float halfNeeded = std::max(centreOnScreen - low, high - centreOnScreen) / popupScale;
+    return std::max(coverScale, 2 * halfNeeded / length);
+}
+
 } // namespace
 
 PopupFrame::PopupFrame(Engine& engine, float coverAlpha) : group_(engine.stage().add<Group>())
 {
     cover_ = group_->add<Rect>(Display::width, Display::height);
     cover_->setPosition(centre.x, centre.y);
-    cover_->setScale(coverScale);
+    const Box screen = engine.display().screen();
+    cover_->xScale = coverScaleToReach(screen.left, screen.right, popupAt.x, centre.x, Display::width);
+    cover_->yScale = coverScaleToReach(screen.top, screen.bottom, popupAt.y, centre.y, Display::height);
     cover_->fill = colors::black;
     cover_->alpha = coverAlpha;
     cover_->onTouch([](const TouchEvent&) { return true; });

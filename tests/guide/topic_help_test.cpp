@@ -100,6 +100,20 @@ TEST_F(TopicHelpTest, NoClickOnAPopupReachesWhatLiesBeneath)
     EXPECT_EQ(beneath, 2);
 }
 
+TEST_F(TopicHelpTest, OnAVeryWideWindowThePopupStillCoversTheMargins)
+{
+    headless_.engine().display().setScreen({-400, 0, 1360, 540}, 0.5f);
+    int beneath = 0;
+    auto map = headless_.engine().stage().add<Rect>(4000, 2000);
+    map->setPosition(480, 270);
+    map->onTap([&](const TapEvent&) { return ++beneath, true; });
+
+    guide_.createHelpScreen("BEAR");
+    headless_.tap({-390, 10});
+    headless_.tap({1350, 530});
+    EXPECT_EQ(beneath, 0);
+}
+
 TEST_F(TopicHelpTest, ClosingTwiceOrWithNothingOpenDoesNothing)
 {
     guide_.destroy();
