@@ -1,0 +1,417 @@
+#include "battle/scene/battle_scene.hpp"
+
+#include "battle/scene/sprite_sheets.hpp"
+#include "shell/game.hpp"
+
+#include <array>
+
+namespace velmora::battle {
+
+namespace {
+
+constexpr const char* battleMusic = "audio/Level4To6GameMusic.mp3";
+
+std::string soundFile(std::string_view path)
+{
+    return std::string(path) + ".mp3";
+}
+
+save::BlockType savedType(TileKind kind)
+{
+    switch (kind) {
+    case TileKind::Path:
+        return save::BlockType::Path;
+    case TileKind::Tree:
+        return save::BlockType::Tree;
+    case TileKind::TowerBlock:
+        return save::BlockType::TowerBlock;
+    case TileKind::NonBlock:
+        return save::BlockType::NonBlock;
+    }
+    return save::BlockType::Free;
+}
+
+} // namespace
+
+BattleScene::BattleScene(const SceneContext& context, const BattleLevelData& level)
+    : Scene(context), level_(level), game_(context.game),
+      transitions_(context.game.engine().transitionRunner()), timers_(context.game.engine().scheduler())
+{
+    Group& scene = context.group;
+    game_.loader().unloadAllAudio();
+    scroll_ = scene.add<Group>();
+    front_ = scene.add<Group>();
+
+    goals_ = std::make_unique<Goals>(game_);
+    overlay_ = std::make_unique<ResultOverlay>(game_, level_, [this] { destroy(); });
+    pausePopup_ = std::make_unique<PausePopup>(game_, level_);
+    guide_ = std::make_unique<ShabariScreen>(game_);
+
+    field_ = std::make_unique<BattleField>(game_.engine(), level_, *scroll_, game_.random(),
+                                           BattleField::Taps{[this](int block) {
+                                                                 if (battle_)
+                                                                     battle_->tapTile(block);
+                                                             },
+                                                             [this] {
+                                                                 if (battle_)
+                                                                     battle_->tapField();
+                                                             }});
+    std::vector<save::Block> blocks = writeLayout();
+    std::vector<Place> places(blockCount + 1);
+    for (const save::Block& block : blocks)
+        if (block.blockNo >= 1 && block.blockNo <= blockCount)
+            places[block.blockNo] = {static_cast<float>(block.x), static_cast<float>(block.y)};
+    battle_ = std::make_unique<Battle>(level_, game_.engine().scheduler(), game_.random(), *this, places);
+    field_->build(blocks, battle_->layout());
+
+    game_.utility().playMusic(battleMusic);
+    hud_ = std::make_unique<BattleHud>(game_, level_, *front_,
+                                       [this](Millis delay, std::function<void()> tick, int count) {
+                                           if (battle_)
+                                               battle_->startManaged(delay, std::move(tick), count);
+                                       });
+    makeButtons();
+    menuLayer_ = scene.add<Group>();
+    shop_ = std::make_unique<TowerShop>(game_, *battle_, *menuLayer_);
+    popup_ = std::make_unique<TowerPopup>(game_, *battle_, *menuLayer_, *scroll_);
+    battle_->menus().onChange([this] { menusChanged(); });
+    frame_ = game_.engine().onFrame([this] { sync(); });
+
+    offerHooks({Hook::GoBack, Hook::PauseGame, Hook::PauseGameWhenLock, Hook::ResumeGame});
+    start();
+}
+
+BattleScene::~BattleScene()
+{
+    destroy();
+}
+
+std::vector<save::Block> BattleScene::writeLayout()
+{
+    save::BattleMap& map = game_.db().battleMap(level_.level);
+    Random& random = game_.random();
+    // The whole layout is one save: a failure leaves the map as the last entry wrote it.
+    game_.act([&] {
+        for (const LayoutWrite& write : Layout(level_).writes()) {
+            std::string has = write.kind == TileKind::Tree   ? "Tree" + std::to_string(random.between(1, 3))
+                              : write.kind == TileKind::Path ? "PATH"
+                              : write.kind == TileKind::TowerBlock ? "TOWERBLOCK"
+                                                                   : "NONBLOCK";
+            save::BlockState state =
+                write.kind == TileKind::Tree ? save::BlockState::On : save::BlockState::Off;
+            map.setBlock(write.block, savedType(write.kind), has, state);
+        }
+    });
+    return map.blocks();
+}
+
+void BattleScene::makeButtons()
+{
+    Group& scene = *group();
+    float margin = game_.screen().origY();
+    auto goals =
+        game_.ui().newButton(scene, {.image = "assets/buttons/goalsBtn.png",
+                                     .over = "assets/buttons/goalsBtn.png",
+                                     .onRelease =
+                                         [this](const TouchEvent&) {
+                                             pauseGame();
+                                             goals_->createScreen(level_.level, [this] { resumeGame(); });
+                                         },
+                                     .x = 880,
+                                     .y = 460 + margin});
+    goals->setScale(0.8f);
+    auto pause = game_.ui().newButton(scene, {.image = "assets/buttons/pauseBtn.png",
+                                              .over = "assets/buttons/pauseBtn.png",
+                                              .onRelease =
+                                                  [this](const TouchEvent&) {
+                                                      pauseGame();
+                                                      pauseGameWhenLock();
+                                                  },
+                                              .x = 80,
+                                              .y = 70 - margin});
+    pause->setScale(0.8f);
+}
+
+void BattleScene::start()
+{
+    auto initGame = [this] {
+        if (battle_)
+            battle_->initGame();
+    };
+    if (!guide_->checkCanShowHelp(level_.startHelp)) {
+        // Each battle has its own start help in the guide.
+        using Help = void (ShabariScreen::*)(std::function<void()>);
+        constexpr std::array<Help, 4> helps{
+            &ShabariScreen::createLevel3HelpScreen, &ShabariScreen::createLevel4HelpScreen,
+            &ShabariScreen::createLevel5HelpScreen, &ShabariScreen::createLevel6HelpScreen};
+        (guide_.get()->*helps.at(level_.level - 3))(initGame);
+        return;
+    }
+    if (game_.utility().loadFile(save::ValueFile::AdsInGameplay) == "1") {
+        game_.adManager().showFullScreenAds();
+        game_.utility().saveFile(save::ValueFile::AdsInGameplay, 0);
+    }
+    initGame();
+}
+
+void BattleScene::pauseGame()
+{
+    if (destroyed_)
+        return;
+    battle_->pauseGame();
+}
+
+void BattleScene::pauseGameWhenLock()
+{
+    if (destroyed_)
+        return;
+    pausePopup_->createScreen([this] { resumeGame(); }, [this] { destroy(); });
+}
+
+void BattleScene::resumeGame()
+{
+    if (destroyed_)
+        return;
+    battle_->resumeGame();
+}
+
+void BattleScene::destroy()
+{
+    if (destroyed_)
+        return;
+    destroyed_ = true;
+    withdrawHooks();
+    game_.loader().unloadAllAudio();
+    if (battle_)
+        battle_->destroy();
+    if (shop_)
+        shop_->close();
+    if (popup_)
+        popup_->close();
+    if (goals_)
+        goals_->destroy1();
+    if (overlay_)
+        overlay_->destroy();
+    frame_ = {};
+}
+
+void BattleScene::menusChanged()
+{
+    shop_->close();
+    popup_->close();
+    switch (battle_->menus().open()) {
+    case TowerMenus::Open::Shop:
+        shop_->open();
+        break;
+    case TowerMenus::Open::Popup:
+        popup_->open(*battle_->menus().tower());
+        break;
+    case TowerMenus::Open::None:
+        break;
+    }
+}
+
+void BattleScene::sync()
+{
+    Millis now = game_.engine().now();
+    for (auto& [enemy, look] : enemies_)
+        look->follow(*enemy, now);
+}
+
+void BattleScene::pointsChanged(int points)
+{
+    hud_->showPoints(points);
+}
+
+void BattleScene::baseHealthChanged(float share)
+{
+    hud_->showHealth(share);
+}
+
+void BattleScene::previewWave(int wave, bool finalWave)
+{
+    hud_->previewWave(battle_->waveTable().wave(wave), finalWave);
+}
+
+void BattleScene::enemySpawned(Enemy& enemy)
+{
+    auto look = std::make_unique<EnemyLook>(game_.engine(), *scroll_, enemy, level_.healthBarRisesWithLift);
+    look->follow(enemy, game_.engine().now());
+    enemies_[&enemy] = std::move(look);
+}
+
+void BattleScene::enemyStepped(Enemy& enemy, std::string_view facing, Place, double glide)
+{
+    auto look = enemies_.find(&enemy);
+    if (look == enemies_.end())
+        return;
+    look->second->face(facing);
+    if (look->second->group()->alpha < 1)
+        transitions_.to(look->second->group(), {.time = Millis(glide), .alpha = 1.0f});
+}
+
+void BattleScene::enemySplashed(Place at, int block)
+{
+    auto splash = field_->tileGroup(block).add<Sprite>(
+        SpriteSheet{"assets/level4/waterSprite.png", 92, 30, 4},
+        std::vector<Sequence>{{.name = "anim", .start = 1, .count = 4, .time = 400, .loopCount = 1}});
+    splash->setPosition(at.x, at.y);
+    splash->play();
+    transitions_.to(splash, {.time = Millis(1100), .easing = Easing::OutQuad, .alpha = 0.1f});
+    timers_.after(Millis(1133), [splash] {
+        if (splash)
+            splash->removeSelf();
+    });
+}
+
+void BattleScene::enemyLayered(Enemy& enemy)
+{
+    auto look = enemies_.find(&enemy);
+    if (look == enemies_.end() || !look->second->group())
+        return;
+    field_->tileGroup(enemy.layerBlock).insert(*look->second->group());
+}
+
+void BattleScene::enemyHealthChanged(Enemy& enemy)
+{
+    auto look = enemies_.find(&enemy);
+    if (look != enemies_.end())
+        look->second->showHealth(enemy.health);
+}
+
+void BattleScene::enemyDied(Enemy& enemy)
+{
+    auto look = enemies_.find(&enemy);
+    if (look != enemies_.end())
+        look->second->blink();
+}
+
+void BattleScene::enemyRemoved(Enemy& enemy)
+{
+    auto look = enemies_.find(&enemy);
+    if (look == enemies_.end())
+        return;
+    if (auto group = look->second->group())
+        group->removeSelf();
+    enemies_.erase(look);
+}
+
+void BattleScene::towerPlaced(Tower& tower)
+{
+    towers_[&tower] = std::make_unique<TowerLook>(game_.engine(), field_->tileGroup(tower.tile()), tower,
+                                                  level_.maxShot > 0, [this, &tower] {
+                                                      if (battle_)
+                                                          battle_->tapTower(tower);
+                                                  });
+}
+
+void BattleScene::towerTurned(Tower& tower, bool play)
+{
+    if (auto look = towers_.find(&tower); look != towers_.end())
+        look->second->turn(tower.facing, play);
+}
+
+void BattleScene::towerRested(Tower& tower)
+{
+    if (auto look = towers_.find(&tower); look != towers_.end())
+        look->second->rest();
+}
+
+void BattleScene::towerWorn(Tower& tower)
+{
+    if (auto look = towers_.find(&tower); look != towers_.end())
+        look->second->showWear(tower);
+}
+
+void BattleScene::towerBroken(Tower& tower)
+{
+    Place at = tower.position();
+    auto broken = field_->tileGroup(tower.tile()).add<Image>("assets/level4/towers/brokenTower.png");
+    broken->setPosition(at.x, at.y + 40);
+    transitions_.to(broken, {.time = Millis(200), .delay = Millis(533), .alpha = 0.1f});
+    transitions_.to(broken, {.time = Millis(200), .delay = Millis(533 + 233), .alpha = 1.0f});
+    timers_.after(Millis(999), [broken] {
+        if (broken)
+            broken->removeSelf();
+    });
+}
+
+void BattleScene::towerRemoved(Tower& tower)
+{
+    auto look = towers_.find(&tower);
+    if (look == towers_.end())
+        return;
+    look->second->remove();
+    towers_.erase(look);
+}
+
+void BattleScene::shotFired(const Shot& shot)
+{
+    Group& layer =
+        shot.layerBlock >= 1 && shot.layerBlock <= blockCount ? field_->tileGroup(shot.layerBlock) : *scroll_;
+    Handle<DisplayObject> object;
+    if (shot.whirlwind) {
+        auto wind =
+            layer.add<Sprite>(SpriteSheet{"assets/level5/whrilwind.png", 125, 154, 9},
+                              std::vector<Sequence>{{.name = "anim", .start = 1, .count = 9, .time = 700}});
+        wind->setScale(1.5f);
+        wind->play();
+        object = wind;
+    } else {
+        auto image = layer.add<Image>(std::string(shot.image));
+        image->rotation = static_cast<float>(shot.rotation);
+        if (shot.red)
+            image->setTint(1, 0, 0);
+        object = image;
+    }
+    object->setPosition(shot.from.x, shot.from.y);
+    transitions_.to(object, {.time = Millis(shot.flight), .x = shot.to.x, .y = shot.to.y});
+    shots_[shot.id] = object;
+}
+
+void BattleScene::shotLanded(const Shot& shot)
+{
+    auto landed = shots_.find(shot.id);
+    if (landed == shots_.end())
+        return;
+    if (landed->second)
+        landed->second->removeSelf();
+    shots_.erase(landed);
+}
+
+void BattleScene::playSound(std::string_view path)
+{
+    game_.utility().playSfx(soundFile(path));
+}
+
+void BattleScene::alertShortOfPoints()
+{
+    game_.engine().alerts().show(
+        {.title = "Velmora", .message = "Don't have enough resources points ", .buttons = {"OK"}});
+}
+
+void BattleScene::paused()
+{
+    for (Enemy* enemy : battle_->enemies())
+        if (auto look = enemies_.find(enemy); look != enemies_.end())
+            look->second->pause();
+}
+
+void BattleScene::resumed()
+{
+    for (Enemy* enemy : battle_->enemies())
+        if (auto look = enemies_.find(enemy); look != enemies_.end())
+            look->second->resume();
+}
+
+void BattleScene::levelWon()
+{
+    overlay_->levelCleared();
+}
+
+void BattleScene::levelLost()
+{
+    overlay_->levelFailed();
+}
+
+} // namespace velmora::battle

@@ -1,0 +1,86 @@
+#include "battle/scene/tower_shop.hpp"
+
+#include "engine/scroll_view.hpp"
+#include "engine/text.hpp"
+#include "shell/game.hpp"
+
+namespace velmora::battle {
+
+namespace {
+constexpr Color shopBrown{0.53f, 0.33f, 0, 1};
+constexpr float rowSpacing = 190;
+constexpr float heroGap = 50;
+} // namespace
+
+TowerShop::TowerShop(Game& game, Battle& battle, Group& layer) : game_(game), battle_(battle), layer_(layer)
+{}
+
+void TowerShop::open()
+{
+    close();
+    group_ = layer_.add<Group>();
+    float margin = game_.screen().origY();
+    auto sidebar = group_->add<Image>("assets/level3/sidebar.png");
+    sidebar->anchorX = 0;
+    sidebar->anchorY = 0;
+    if (margin > 0) {
+        sidebar->resize(sidebar->width(), sidebar->height() + 2 * margin);
+        sidebar->y = -margin;
+    }
+    // The sidebar keeps its taps from the blocks beneath it.
+    sidebar->onTouch([](const TouchEvent&) { return true; });
+    sidebar->onTap([](const TapEvent&) { return true; });
+
+    float height = 450 + margin;
+    auto list = group_->add<ScrollView>(game_.engine(),
+                                        ScrollOptions{.width = 276, .height = height, .horizontal = false});
+    list->setPosition(8 + 276 / 2.0f, 50 - margin + height / 2);
+
+    const BattleLevelData& level = battle_.level();
+    float top = level.shopTopFollowsMargin ? 50 - margin : 50;
+    int machines = 0;
+    int heroes = 0;
+    float last = top;
+    for (const TowerKind* kind : battle_.shopRows()) {
+        if (isHero(kind->type)) {
+            last = top + rowSpacing * (machines + heroes) + heroGap * heroes;
+            ++heroes;
+        } else {
+            last = top + rowSpacing * machines++;
+        }
+        addRow(list->content(), *kind, last);
+    }
+    list->setScrollSize(276, last + 250 + 20);
+}
+
+void TowerShop::addRow(Group& list, const TowerKind& kind, float y)
+{
+    auto icon = list.add<Image>(std::string(kind.text->icon));
+    icon->anchorX = 0;
+    icon->setPosition(20, y);
+    game_.ui().newButton(list, {.image = "assets/level3/buyBtn.png",
+                                .over = "assets/level3/buyBtn.png",
+                                .onRelease = [this, &kind](const TouchEvent&) { battle_.buy(kind); },
+                                .x = 230,
+                                .y = y});
+    auto price =
+        list.add<Text>("Points : " + std::to_string(kind.cost), TextStyle{.font = "Titania", .size = 17});
+    price->anchorX = 0;
+    price->setPosition(20, y + 40);
+    price->color = shopBrown;
+    auto words = list.add<Text>(std::string(kind.text->title) + "\n" + std::string(kind.text->description),
+                                TextStyle{.font = "Titania", .size = 15, .wrapWidth = 250});
+    words->anchorX = 0;
+    words->anchorY = 0;
+    words->setPosition(20, y + 50);
+    words->color = shopBrown;
+}
+
+void TowerShop::close()
+{
+    if (group_)
+        group_->removeSelf();
+    group_.reset();
+}
+
+} // namespace velmora::battle
