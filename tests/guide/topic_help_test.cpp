@@ -114,6 +114,23 @@ TEST_F(TopicHelpTest, OnAVeryWideWindowThePopupStillCoversTheMargins)
     EXPECT_EQ(beneath, 0);
 }
 
+TEST_F(TopicHelpTest, AnOpenPopupCanSlideAwayAndCloseWhenItArrives)
+{
+    guide_.setTimer(Millis(300));
+    guide_.createHelpScreen("BEAR");
+    Group& stage = headless_.engine().stage();
+    const DisplayObject& popup = stage.child(stage.numChildren() - 1);
+    guide_.moveGroup(200);
+    wait(320);
+    EXPECT_FLOAT_EQ(popup.y, 200);
+
+    guide_.moveGroup1(); // back to where it is told to go, then closed
+    wait(150);
+    EXPECT_TRUE(guide_.isCreated());
+    wait(200);
+    EXPECT_FALSE(guide_.isCreated());
+}
+
 TEST_F(TopicHelpTest, ClosingTwiceOrWithNothingOpenDoesNothing)
 {
     guide_.destroy();
