@@ -21,6 +21,12 @@ SlidingPanel::SlidingPanel(Game& game, Options options)
     view_->setPosition(at.x, at.y);
 }
 
+SlidingPanel::~SlidingPanel()
+{
+    if (view_)
+        view_->removeSelf();
+}
+
 Point SlidingPanel::restingAt() const
 {
     const Box screen = game_.engine().display().screen();

@@ -31,6 +31,9 @@ public:
 
     /// The panel lies on the stage; the scene manager takes it away with the scene.
     SlidingPanel(Game& game, Options options);
+    /// A panel made after its scene began to leave would outlive the scene on the stage; it goes with its
+    /// owner.
+    ~SlidingPanel();
     SlidingPanel(const SlidingPanel&) = delete;
     SlidingPanel& operator=(const SlidingPanel&) = delete;
 
