@@ -106,7 +106,7 @@ def monkey(fur="#5a2e1a", face="#e8b88a", cloth=SAFFRON, carry=None, crowned=Fal
         circle(5, -142, 2.4, INK),
         path("M2 -128Q8 -123 14 -128", INK, stroke=INK, stroke_width=1.4),
         ellipse(-20, -136, 5, 7, face),
-        at(0, -152, crown(), scale=0.9) if crowned else None,
+        at(0, -146, crown(), scale=0.9) if crowned else None,
     )
     arms = [limb(fur, (-14, -112, 12), (-26, -90, 10), (-22, -70, 8)), limb(fur, (14, -112, 12), (30, -124, 10), (36, -146, 8))]
     held = None
@@ -114,15 +114,19 @@ def monkey(fur="#5a2e1a", face="#e8b88a", cloth=SAFFRON, carry=None, crowned=Fal
         held = at(36, -140, mace(80), turn=20)
     elif carry == "rock":
         held = at(34, -162, ellipse(0, 0, 26, 18, linear("#c8bca8", "#6a5e52"), stroke="#3a3028", stroke_width=1.5))
+    chest = ellipse(2, -92, 12, 20, face, opacity=0.85)
+    jewels = group(beads((-12, -114), (0, -106), (12, -114), colour=GOLD.light, r=1.5), band(-24, -92, 9, 80), band(31, -126, 9, -40))
     return group(
         tail,
         legs,
         feet,
         path(body, fur),
+        chest,
         cloth_band(cloth),
         arms[0],
         held,
         arms[1],
+        jewels,
         headpiece,
     )
 

@@ -182,7 +182,7 @@ job("assets/shabari/CARTPLANT-message.png", GUIDE)(lambda: message_panel(
     "Then give it wood ten times, and it builds the chariot for Rama's army."))
 
 job("assets/shabari/hanuman-message.png", GUIDE)(lambda: message_panel(
-    "Hanuman has come!", at(10, 0, cast.monkey("#8a4a1a", "#f0c890", SAFFRON, "mace"), scale=1.1),
+    "Hanuman has come!", at(10, 0, cast.monkey("#b0501a", "#f6d0a0", RUBY, "mace", crowned=True), scale=1.1),
     "Hanuman, the mighty son of the wind, has come to serve Lord Rama.",
     "He will stand with us in the battles ahead.", size=26))
 

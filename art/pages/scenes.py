@@ -308,7 +308,7 @@ def heroes_sunrise():
             at(330, 404, lakshman(0.95)),
             at(430, 396, sita(0.95)),
             at(540, 392, rama(1.05)),
-            at(650, 404, cast.monkey("#4a2a1a", "#d8a880", SAFFRON, "mace"), scale=1.0),
+            at(650, 404, cast.monkey("#a04818", "#f0c898", RUBY, "mace", crowned=True), scale=1.0),
         ), "#ffe0a0")),
         rect(0, 500, 960, 40, linear((0, "#1a0a14", 0), (0.4, "#1a0a14", 0.9), (1, "#12060e"))),
         land.palm(60, 520, 300, 30, "#0a0410", "#2a1420", 4),
