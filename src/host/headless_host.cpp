@@ -185,6 +185,17 @@ void HeadlessHost::resume()
     parts_->engine.system(SystemEvent::Resume);
 }
 
+bool HeadlessHost::draw(bool force)
+{
+    if (force)
+        parts_->renderer.invalidate();
+    const bool drawn = parts_->renderer.draw(parts_->engine.display().drawList(), parts_->window.letterbox(),
+                                             &parts_->engine.display());
+    if (drawn)
+        parts_->window.finish();
+    return drawn;
+}
+
 bool HeadlessHost::shot(const std::filesystem::path& file)
 {
     parts_->renderer.invalidate();

@@ -46,6 +46,9 @@ public:
     void suspend();
     void resume();
     bool suspended() const { return suspended_; }
+    /// Draws the screen as the window does each frame, skipping a list that has not changed unless forced,
+    /// and waits until the drawing is done; returns whether anything was drawn. For measuring the renderer.
+    bool draw(bool force);
     /// Draws the screen as the window would and writes it to a PNG file.
     bool shot(const std::filesystem::path& file);
 

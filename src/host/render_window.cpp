@@ -59,6 +59,14 @@ void RenderWindow::present()
     SDL_RenderPresent(renderer_);
 }
 
+void RenderWindow::finish()
+{
+    // Reading back one pixel makes the driver finish every command before it.
+    Uint32 pixel = 0;
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+}
+
 bool RenderWindow::savePng(const std::string& file)
 {
     int width = 0, height = 0;

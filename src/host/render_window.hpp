@@ -26,6 +26,8 @@ public:
     /// Where the logical screen lies in the window as it is now.
     Letterbox letterbox() const;
     void present();
+    /// Waits until the renderer has carried out everything asked of it.
+    void finish();
     /// Writes what the back buffer holds into a PNG file; false with the reason logged when it cannot.
     bool savePng(const std::string& file);
 
