@@ -29,22 +29,22 @@ def job(path, size, centred=True, zoom=None, colours=256, opaque=False):
 
 
 def _make(path):
-    spec = JOBS[path]
+    entry = JOBS[path]
     out = Path(sys.argv[0]).resolve().parent / "out" / path
     out.parent.mkdir(parents=True, exist_ok=True)
-    art = spec["draw"]()
+    art = entry["draw"]()
     if hasattr(art, "save"):  # drawn directly as pixels
         art.save(out)
     else:
-        svg.render(art, str(out), spec["size"], spec["centred"], spec["zoom"])
-    if spec["opaque"]:
+        svg.render(art, str(out), entry["size"], entry["centred"], entry["zoom"])
+    if entry["opaque"]:
         from PIL import Image
 
         Image.open(out).convert("RGB").save(out)
     final = RESOURCES / path
     final.parent.mkdir(parents=True, exist_ok=True)
     quantised = subprocess.run(
-        ["pngquant", str(spec["colours"]), "--speed", "1", "--strip", "--force", "--output", str(final), str(out)]
+        ["pngquant", str(entry["colours"]), "--speed", "1", "--strip", "--force", "--output", str(final), str(out)]
     )
     if quantised.returncode != 0:  # pngquant refuses when the result would look too far off
         shutil.copy(out, final)
