@@ -242,7 +242,7 @@ HELPS = {
     "assets/shabari/help/level1-store-help.png": ((240, 120), "Your store: see all that you have", (4, 38, 196, 116), (150, 40), (234, 8)),
     "assets/shabari/help/level1-market-help.png": ((240, 120), "Buy seeds, plants and animals in the market", (44, 6, 236, 114), (46, 80), (4, 80)),
     "assets/shabari/help/level1-goals-help.png": ((240, 120), "See your goals", (4, 6, 196, 82), (150, 78), (206, 116)),
-    "assets/shabari/help/level1-harvest-help.png": ((280, 130), "Tap a ripe field, then drag the sickle over it to harvest", (6, 42, 274, 126), (140, 44), (140, 4)),
+    "assets/shabari/help/level1-harvest-help.png": ((280, 130), "Tap a ripe field, then drag the sickle over it to harvest", (4, 66, 276, 128), (140, 68), (140, 6), 19),
     "assets/shabari/help/level3/level3-pause-button.png": ((170, 100), "Pause the battle", (38, 6, 166, 94), (40, 25), (4, 25)),
     "assets/shabari/help/level3/level3-enemy track.png": ((240, 110), "Enemies follow this track", (4, 8, 192, 102), (190, 50), (236, 50)),
     "assets/shabari/help/level3/level3-entery point of enemy.png": ((260, 120), "Enemies enter here", (44, 4, 256, 84), (70, 82), (6, 116)),
@@ -251,10 +251,10 @@ HELPS = {
     "assets/shabari/help/level3/level3-exit point of enemy.png": ((260, 120), "Do not let them get out here!", (4, 8, 212, 112), (210, 40), (256, 40)),
     "assets/shabari/help/level4/tower-help.png": ((360, 160), "Towers can stand only on the islands, like this one", (96, 16, 356, 124), (98, 96), (46, 84)),
 }
-for name, (size, words, frame, tail, tip) in HELPS.items():
-    def drawn(size=size, words=words, frame=frame, tail=tail, tip=tip):
+for name, (size, words, frame, tail, tip, *font_size) in HELPS.items():
+    def drawn(size=size, words=words, frame=frame, tail=tail, tip=tip, font_size=font_size):
         w, h = size
-        return at(-w / 2, -h / 2, callout(size, words, frame, tail, tip))
+        return at(-w / 2, -h / 2, callout(size, words, frame, tail, tip, *font_size))
     job(name, size)(drawn)
 
 
