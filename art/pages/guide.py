@@ -60,20 +60,23 @@ def bullets(y, items, size=25, room=TEXT_ROOM - 34, gap=10):
     return group(art), y
 
 
-def speech(title, lines=(), items=(), footer=None, top=-138, size=25, title_size=34, bottom_clear=False):
+def speech(title, lines=(), items=(), footer=None, top=-138, size=25, title_size=34):
     """Words laid over the guide's speech panel, on transparency."""
     art = [heading(top, title, title_size)] if title else []
     y = top + (title_size * 1.3 if title else 0) + 8
+    bottom = y
     for words in lines:
         body, y = paragraph(TEXT_X, y + size, words, size, TEXT_ROOM)
         art.append(body)
-        y += 6 - size
-        y += size * 0.3
+        bottom = y - size
+        y += 6 - size * 0.7
     if items:
         body, y = bullets(y + size + 4, items, size)
         art.append(body)
+        bottom = y - 10 - size
     if footer:
-        art.append(text(TEXT_X, 130 if bottom_clear else 178, footer, 22, TEAK.mid, "Titania"))
+        art.append(text(TEXT_X, 178, footer, 22, TEAK.mid, "Titania"))
+    assert bottom < (156 if footer else 194), f"too many words for the speech panel: {title} ({bottom:.0f})"
     return group(art)
 
 
@@ -83,14 +86,14 @@ SPEECHES = {
         "All my life I have waited for Lord Rama, and at last he is coming to our village!",
         "Will you help me make the village ready to welcome him?"), footer=TAP),
     "assets/shabari/game-start-text2.png": dict(title="How to earn points", items=(
-        "Sow seeds and harvest the fields when they are ripe.",
+        "Sow seeds, and harvest the fields when they are ripe.",
         "Plant fruit trees and pick their fruit.",
         "Keep cows, sheep and horses, and feed them.",
-        "Trade goods with the villagers who visit."), footer=TAP),
+        "Trade goods with visiting villagers."), footer=TAP, size=23),
     "assets/shabari/bear-text.png": dict(title="A bear is coming!", lines=(
         "A hungry bear has left its cave to eat our crops.",
         "Buy the tribal guard in the market, under Others, for 1000 points. He will keep the bear away."), footer=None),
-    "assets/shabari/potteryplanttext.png": dict(title="The pottery is working!", lines=(
+    "assets/shabari/potteryplanttext.png": dict(title="The pottery is at work!", lines=(
         "The pottery plant makes 10 utensils every 5 minutes, five times over: 50 utensils in all.",
         "The villagers will trade for them."), footer=None),
     "assets/shabari/level-1-goals-text.png": dict(title="Level 1 goals", items=(
@@ -128,7 +131,7 @@ SPEECHES = {
     "assets/shabari/level-5-loosing-message.png": dict(title="Defeat", lines=("The demons broke through.", "Try again!"), top=-110, size=28, title_size=44),
     "assets/level4/tip.png": dict(title="Battle tip", lines=(
         "In these battles the enemies shoot back and damage your towers.",
-        "Tap a tower to upgrade it or to sell it."), top=-130),
+        "Tap a tower to upgrade or sell it."), top=-130),
 }
 for name, words in SPEECHES.items():
     job(name, GUIDE)(lambda w=words: speech(**w))
@@ -141,6 +144,7 @@ def message_panel(title, figure, *lines, size=25):
         block, y = paragraph(128, y, words, size, 350)
         art.append(block)
         y += size * 0.45
+    assert y < 190, f"too many words for the message: {title}"
     return group(
         at(0, 22, panel(690, 400, rail=20)),
         at(-196, 160, figure),
@@ -229,6 +233,7 @@ def callout(size, words, frame, tail, tip, font_size=21, picture=None):
     from kit.words import wrap
 
     count = len(wrap(words, font_size, room, "Cartoonist"))
+    assert count * font_size * 1.28 <= y1 - y0, f"too many words for the note: {words}"
     block, _ = paragraph(cx, lines_y - (count - 1) * font_size * 0.64 + font_size * 0.34, words, font_size, room)
     return group(
         shadow(group(at((x0 + x1) / 2, (y0 + y1) / 2, path(d, radial("#fffdf2", PARCHMENT.light, PARCHMENT.mid, r=0.8)), wire(d, 2.4)), arrow(tail, tip)), 2, 2.5, 0.7),
