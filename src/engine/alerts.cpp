@@ -24,17 +24,21 @@ void Alerts::show(Alert alert, std::function<void(int)> done)
 
 std::optional<Alerts::Alert> Alerts::top() const
 {
-    if (open_.empty()) return std::nullopt;
+    if (open_.empty())
+        return std::nullopt;
     return open_.back().alert;
 }
 
 bool Alerts::answer(int button)
 {
-    if (open_.empty() || button < 1 || button > static_cast<int>(open_.back().alert.buttons.size())) return false;
+    if (open_.empty() || button < 1 || button > static_cast<int>(open_.back().alert.buttons.size()))
+        return false;
     Open done = std::move(open_.back());
     open_.pop_back();
-    if (done.view) done.view->removeSelf();
-    if (done.done) done.done(button);
+    if (done.view)
+        done.view->removeSelf();
+    if (done.done)
+        done.done(button);
     return true;
 }
 
@@ -52,9 +56,10 @@ void Alerts::build(Open& open)
     cover->onTap([](const TapEvent&) { return true; });
 
     constexpr float panelWidth = 460;
-    auto messageText = view->add<Text>(open.alert.message, TextStyle{.font = "Lato", .size = 20,
-                                                                        .wrapWidth = panelWidth - 60,
-                                                                        .align = TextStyle::Align::Centre});
+    auto messageText = view->add<Text>(open.alert.message, TextStyle{.font = "Lato",
+                                                                     .size = 20,
+                                                                     .wrapWidth = panelWidth - 60,
+                                                                     .align = TextStyle::Align::Centre});
     const float messageHeight = std::max(24.0f, messageText->height());
     const float panelHeight = 70 + messageHeight + 30 + 52 + 24;
     const Point centre{Display::width / 2, Display::height / 2};
@@ -74,7 +79,8 @@ void Alerts::build(Open& open)
     messageText->setPosition(centre.x, top + 70 + messageHeight / 2);
 
     const auto& buttons = open.alert.buttons;
-    const float buttonWidth = std::min(180.0f, (panelWidth - 40) / std::max<std::size_t>(1, buttons.size()) - 16);
+    const float buttonWidth =
+        std::min(180.0f, (panelWidth - 40) / std::max<std::size_t>(1, buttons.size()) - 16);
     const float rowY = top + panelHeight - 24 - 26;
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const float x = centre.x + (static_cast<float>(i) - (buttons.size() - 1) / 2.0f) * (buttonWidth + 16);

@@ -34,7 +34,8 @@ public:
     explicit Random(std::uint32_t seed = 1) : engine_(seed) {}
     int between(int low, int high)
     {
-        if (high < low) return low;
+        if (high < low)
+            return low;
         return std::uniform_int_distribution<int>(low, high)(engine_);
     }
     double unit() { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }

@@ -6,7 +6,8 @@
 namespace velmora {
 
 Display::Display(Pictures& pictures, Fonts& fonts)
-    : pictures_(pictures), fonts_(fonts), stage_(std::make_unique<Group>()), overlay_(std::make_unique<Group>())
+    : pictures_(pictures), fonts_(fonts), stage_(std::make_unique<Group>()),
+      overlay_(std::make_unique<Group>())
 {
     stage_->display_ = this;
     overlay_->display_ = this;
@@ -44,14 +45,19 @@ void Display::advanceSprites(Millis now)
     // A sprite's end listener may remove sprites, so walk a copy and skip those that have gone.
     const std::vector<Sprite*> now_playing = sprites_;
     for (Sprite* sprite : now_playing)
-        if (std::find(sprites_.begin(), sprites_.end(), sprite) != sprites_.end()) sprite->advance(now);
+        if (std::find(sprites_.begin(), sprites_.end(), sprite) != sprites_.end())
+            sprite->advance(now);
 }
 
 void Display::reportMissing(const std::string& path)
 {
-    if (reported_.emplace(path, true).second) missing_.push_back(path);
+    if (reported_.emplace(path, true).second)
+        missing_.push_back(path);
 }
 
-std::vector<std::string> Display::takeMissing() { return std::exchange(missing_, {}); }
+std::vector<std::string> Display::takeMissing()
+{
+    return std::exchange(missing_, {});
+}
 
 } // namespace velmora

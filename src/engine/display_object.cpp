@@ -11,7 +11,8 @@ void DisplayObject::removeSelf()
         Display* display = display_;
         auto self = parent_->release(*this);
         detachedFromTree();
-        if (display) display->bury(std::move(self));
+        if (display)
+            display->bury(std::move(self));
     } else {
         detachedFromTree();
     }
@@ -19,12 +20,14 @@ void DisplayObject::removeSelf()
 
 void DisplayObject::toFront()
 {
-    if (parent_) parent_->insert(*this);
+    if (parent_)
+        parent_->insert(*this);
 }
 
 void DisplayObject::toBack()
 {
-    if (parent_) parent_->insert(0, *this);
+    if (parent_)
+        parent_->insert(0, *this);
 }
 
 Transform DisplayObject::localTransform() const
@@ -35,7 +38,8 @@ Transform DisplayObject::localTransform() const
 Transform DisplayObject::screenTransform() const
 {
     Transform transform = localTransform();
-    for (const Group* up = parent_; up; up = up->parent_) transform = transform.then(up->localTransform());
+    for (const Group* up = parent_; up; up = up->parent_)
+        transform = transform.then(up->localTransform());
     return transform;
 }
 
@@ -48,7 +52,8 @@ Box DisplayObject::screenBounds() const
     }
     const Transform transform = screenTransform();
     const Point corners[4] = {transform.apply({box.left, box.top}), transform.apply({box.right, box.top}),
-                              transform.apply({box.right, box.bottom}), transform.apply({box.left, box.bottom})};
+                              transform.apply({box.right, box.bottom}),
+                              transform.apply({box.left, box.bottom})};
     Box bounds{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
     for (const Point& p : corners) {
         bounds.left = std::min(bounds.left, p.x);
@@ -62,30 +67,37 @@ Box DisplayObject::screenBounds() const
 float DisplayObject::screenAlpha() const
 {
     float value = alpha;
-    for (const Group* up = parent_; up; up = up->parent_) value *= up->alpha;
+    for (const Group* up = parent_; up; up = up->parent_)
+        value *= up->alpha;
     return value;
 }
 
 bool DisplayObject::shownOnScreen() const
 {
-    if (removed()) return false;
+    if (removed())
+        return false;
     for (const DisplayObject* o = this; o; o = o->parent_)
-        if (!o->visible) return false;
+        if (!o->visible)
+            return false;
     return true;
 }
 
 bool DisplayObject::hitsLocal(Point local) const
 {
     const Box box = contentBox();
-    if (!box.contains(local)) return false;
-    if (!mask_ || !display_) return true;
+    if (!box.contains(local))
+        return false;
+    if (!mask_ || !display_)
+        return true;
     // The mask lies centred on the object at its own scale.
     auto size = display_->pictures().size(mask_->path);
-    if (!size) return true;
+    if (!size)
+        return true;
     const float w = size->width * mask_->xScale, h = size->height * mask_->yScale;
     const Point centre = box.centre();
     const Point uv{(local.x - centre.x) / w + 0.5f, (local.y - centre.y) / h + 0.5f};
-    if (uv.x < 0 || uv.x > 1 || uv.y < 0 || uv.y > 1) return false;
+    if (uv.x < 0 || uv.x > 1 || uv.y < 0 || uv.y > 1)
+        return false;
     return display_->pictures().opacityAt(mask_->path, uv) > 0.5f;
 }
 

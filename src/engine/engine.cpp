@@ -4,8 +4,7 @@ namespace velmora {
 
 Engine::Engine(HostServices host)
     : host_(std::move(host)), display_(host_.pictures, host_.fonts), input_(display_), alerts_(display_)
-{
-}
+{}
 
 void Engine::frame(Millis now)
 {

@@ -30,14 +30,21 @@ public:
 
     static constexpr int framesPerSecond = 60;
 
-    /// Runs one frame at the given game time: timers, transitions, sprites, frame listeners, then frees the removed.
+    /// Runs one frame at the given game time: timers, transitions, sprites, frame listeners, then frees the
+    /// removed.
     void frame(Millis now);
     [[nodiscard]] Subscription onFrame(std::function<void()> listener);
     /// Key listeners return true to consume the key.
-    [[nodiscard]] Subscription onKey(std::function<bool(const KeyEvent&)> listener) { return keys_.add(std::move(listener)); }
+    [[nodiscard]] Subscription onKey(std::function<bool(const KeyEvent&)> listener)
+    {
+        return keys_.add(std::move(listener));
+    }
     [[nodiscard]] Subscription onSystem(std::function<void(SystemEvent)> listener);
     /// Mouse wheel steps over a point; scroll views beneath it listen.
-    [[nodiscard]] Subscription onWheel(std::function<bool(Point, float)> listener) { return wheel_.add(std::move(listener)); }
+    [[nodiscard]] Subscription onWheel(std::function<bool(Point, float)> listener)
+    {
+        return wheel_.add(std::move(listener));
+    }
 
     // What the host delivers.
     void touch(Phase phase, int id, Point position) { input_.touch(phase, id, position); }

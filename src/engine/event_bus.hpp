@@ -22,7 +22,8 @@ public:
     ~Subscription() { cancel(); }
     void cancel()
     {
-        if (alive_) *alive_ = false;
+        if (alive_)
+            *alive_ = false;
         alive_.reset();
     }
     bool active() const { return alive_ && *alive_; }
@@ -48,7 +49,8 @@ public:
         std::erase_if(entries_, [](const Entry& e) { return !*e.alive; });
         const auto snapshot = entries_;
         for (const Entry& entry : snapshot)
-            if (*entry.alive && (*entry.listener)(args...)) return true;
+            if (*entry.alive && (*entry.listener)(args...))
+                return true;
         return false;
     }
     /// Tells every listener.
@@ -57,12 +59,14 @@ public:
         std::erase_if(entries_, [](const Entry& e) { return !*e.alive; });
         const auto snapshot = entries_;
         for (const Entry& entry : snapshot)
-            if (*entry.alive) (*entry.listener)(args...);
+            if (*entry.alive)
+                (*entry.listener)(args...);
     }
     bool empty() const
     {
         for (const Entry& e : entries_)
-            if (*e.alive) return false;
+            if (*e.alive)
+                return false;
         return true;
     }
 
@@ -80,7 +84,8 @@ public:
     [[nodiscard]] Subscription on(const std::string& name, std::function<void()> listener)
     {
         return named_.add([name, listener = std::move(listener)](const std::string& event) {
-            if (event == name) listener();
+            if (event == name)
+                listener();
             return false;
         });
     }

@@ -16,7 +16,10 @@ struct Point {
     friend bool operator==(Point, Point) = default;
 };
 
-inline float distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
+inline float distance(Point a, Point b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 struct Size {
     float width = 0;
@@ -43,8 +46,10 @@ struct Box {
     bool contains(Point p) const { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; }
     Box united(const Box& o) const
     {
-        if (empty()) return o;
-        if (o.empty()) return *this;
+        if (empty())
+            return o;
+        if (o.empty())
+            return *this;
         return {std::min(left, o.left), std::min(top, o.top), std::max(right, o.right),
                 std::max(bottom, o.bottom)};
     }
@@ -52,7 +57,8 @@ struct Box {
     {
         Box b{std::max(left, o.left), std::max(top, o.top), std::min(right, o.right),
               std::min(bottom, o.bottom)};
-        if (b.empty()) return {};
+        if (b.empty())
+            return {};
         return b;
     }
     friend bool operator==(const Box&, const Box&) = default;
@@ -93,14 +99,18 @@ struct Transform {
     Transform then(const Transform& outer) const
     {
         // The result applies this transform first, then the outer one.
-        return {outer.a * a + outer.c * b,   outer.b * a + outer.d * b,
-                outer.a * c + outer.c * d,   outer.b * c + outer.d * d,
-                outer.a * tx + outer.c * ty + outer.tx, outer.b * tx + outer.d * ty + outer.ty};
+        return {outer.a * a + outer.c * b,
+                outer.b * a + outer.d * b,
+                outer.a * c + outer.c * d,
+                outer.b * c + outer.d * d,
+                outer.a * tx + outer.c * ty + outer.tx,
+                outer.b * tx + outer.d * ty + outer.ty};
     }
     Transform inverted() const
     {
         const float det = a * d - b * c;
-        if (std::abs(det) < 1e-12f) return {0, 0, 0, 0, 0, 0};
+        if (std::abs(det) < 1e-12f)
+            return {0, 0, 0, 0, 0, 0};
         const float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
         return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
     }

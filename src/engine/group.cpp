@@ -13,9 +13,11 @@ void Group::adopt(std::unique_ptr<DisplayObject> child, std::size_t index)
     auto join = [](auto& self, DisplayObject& object, Display* display) -> void {
         const bool joined = !object.display_ && display;
         object.display_ = display;
-        if (joined) object.joinedDisplay();
+        if (joined)
+            object.joinedDisplay();
         if (auto* group = dynamic_cast<Group*>(&object))
-            for (auto& grandchild : group->children_) self(self, *grandchild, display);
+            for (auto& grandchild : group->children_)
+                self(self, *grandchild, display);
     };
     join(join, *child, display_);
     index = std::min(index, children_.size());
@@ -24,25 +26,33 @@ void Group::adopt(std::unique_ptr<DisplayObject> child, std::size_t index)
 
 std::unique_ptr<DisplayObject> Group::release(DisplayObject& child)
 {
-    auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == &child; });
-    if (it == children_.end()) return nullptr;
+    auto it =
+        std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == &child; });
+    if (it == children_.end())
+        return nullptr;
     auto owned = std::move(*it);
     children_.erase(it);
     owned->parent_ = nullptr;
     return owned;
 }
 
-void Group::insert(DisplayObject& object) { insert(children_.size(), object); }
+void Group::insert(DisplayObject& object)
+{
+    insert(children_.size(), object);
+}
 
 void Group::insert(std::size_t index, DisplayObject& object)
 {
-    if (&object == this || !object.parent_) return;
+    if (&object == this || !object.parent_)
+        return;
     for (const Group* up = parent_; up; up = up->parent_)
-        if (up == &object) return; // a group cannot go inside itself
+        if (up == &object)
+            return; // a group cannot go inside itself
     Group* from = object.parent_;
     if (from == this) {
         const auto current = indexOf(object);
-        if (current && *current < index) --index;
+        if (current && *current < index)
+            --index;
     }
     adopt(from->release(object), index);
 }
@@ -50,32 +60,38 @@ void Group::insert(std::size_t index, DisplayObject& object)
 std::optional<std::size_t> Group::indexOf(const DisplayObject& object) const
 {
     for (std::size_t i = 0; i < children_.size(); ++i)
-        if (children_[i].get() == &object) return i;
+        if (children_[i].get() == &object)
+            return i;
     return std::nullopt;
 }
 
 void Group::clear()
 {
-    while (!children_.empty()) children_.back()->removeSelf();
+    while (!children_.empty())
+        children_.back()->removeSelf();
 }
 
 void Group::detachedFromTree()
 {
     lifeline().end();
-    for (auto& child : children_) child->detachedFromTree();
+    for (auto& child : children_)
+        child->detachedFromTree();
 }
 
 Box Group::contentBox() const
 {
     Box box;
     for (const auto& child : children_) {
-        if (!child->visible) continue;
+        if (!child->visible)
+            continue;
         const Box inner = child->contentBox();
-        if (inner.empty()) continue;
+        if (inner.empty())
+            continue;
         const Transform t = child->localTransform();
         const Point corners[4] = {t.apply({inner.left, inner.top}), t.apply({inner.right, inner.top}),
                                   t.apply({inner.right, inner.bottom}), t.apply({inner.left, inner.bottom})};
-        for (const Point& p : corners) box = box.united({p.x, p.y, p.x + 1e-3f, p.y + 1e-3f});
+        for (const Point& p : corners)
+            box = box.united({p.x, p.y, p.x + 1e-3f, p.y + 1e-3f});
     }
     return box;
 }
@@ -90,14 +106,21 @@ void Group::draw(DrawContext& context, const Transform& toScreen, float parentAl
 {
     const float groupAlpha = parentAlpha * alpha;
     for (const auto& child : children_) {
-        if (!child->visible) continue;
+        if (!child->visible)
+            continue;
         child->draw(context, child->localTransform().then(toScreen), groupAlpha);
     }
 }
 
-Box Container::contentBox() const { return Box::around({0, 0}, {width_, height_}); }
+Box Container::contentBox() const
+{
+    return Box::around({0, 0}, {width_, height_});
+}
 
-bool Container::hitsLocal(Point local) const { return contentBox().contains(local); }
+bool Container::hitsLocal(Point local) const
+{
+    return contentBox().contains(local);
+}
 
 void Container::draw(DrawContext& context, const Transform& toScreen, float parentAlpha) const
 {
@@ -108,7 +131,8 @@ void Container::draw(DrawContext& context, const Transform& toScreen, float pare
     const Box wasClip = context.clip;
     context.clip = wasClipped ? wasClip.intersected(mine) : mine;
     context.clipped = true;
-    if (!context.clip.empty()) Group::draw(context, toScreen, parentAlpha);
+    if (!context.clip.empty())
+        Group::draw(context, toScreen, parentAlpha);
     context.clipped = wasClipped;
     context.clip = wasClip;
 }

@@ -25,12 +25,10 @@ template <class T> class Handle {
 public:
     Handle() = default;
     Handle(std::nullptr_t) {}
-    Handle(T* object) : object_(object), watch_(object ? object->lifeline().watch() : std::weak_ptr<char>{}) {}
+    Handle(T* object) : object_(object), watch_(object ? object->lifeline().watch() : std::weak_ptr<char>{})
+    {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Handle(const Handle<U>& other) : Handle(other.get())
-    {
-    }
+    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other) : Handle(other.get()) {}
 
     T* get() const { return watch_.expired() ? nullptr : object_; }
     T* operator->() const { return get(); }

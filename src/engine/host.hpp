@@ -37,7 +37,8 @@ public:
     /// Loads a sound file; 0 when it cannot be loaded.
     virtual SoundId load(const std::string& path) = 0;
     virtual void dispose(SoundId sound) = 0;
-    /// Plays a sound; loops is the number of repeats after the first play, -1 for ever. Returns the channel, or -1.
+    /// Plays a sound; loops is the number of repeats after the first play, -1 for ever. Returns the channel,
+    /// or -1.
     virtual int play(SoundId sound, int channel, int loops) = 0;
     virtual void stop(int channel) = 0;
     virtual void pause(int channel) = 0;
@@ -65,10 +66,12 @@ public:
     virtual void showAdvert(const std::string& kind) = 0; // "banner" or "interstitial"
     virtual void hideAdverts() = 0;
     virtual void initAnalytics(const std::string& appKey) = 0;
-    virtual void logEvent(const std::string& name, const std::vector<std::pair<std::string, std::string>>& params) = 0;
+    virtual void logEvent(const std::string& name,
+                          const std::vector<std::pair<std::string, std::string>>& params) = 0;
     /// Logs in to the social network; done is told whether a session was opened.
     virtual void socialLogin(const std::string& appId, std::function<void(bool session)> done) = 0;
-    virtual void socialPost(const std::string& path, const std::string& message, std::function<void(bool ok)> done) = 0;
+    virtual void socialPost(const std::string& path, const std::string& message,
+                            std::function<void(bool ok)> done) = 0;
 };
 
 /// What the system tells about itself.

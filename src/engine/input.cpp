@@ -6,20 +6,24 @@ namespace {
 bool isInside(const DisplayObject& object, const DisplayObject* ancestor)
 {
     for (const DisplayObject* o = &object; o; o = o->parent())
-        if (o == ancestor) return true;
+        if (o == ancestor)
+            return true;
     return false;
 }
 
 /// Collects the listening objects under a point, topmost first; returns whether anything there is hit.
-bool collect(DisplayObject& object, Point screen, const Transform& parentToScreen, std::vector<DisplayObject*>& out)
+bool collect(DisplayObject& object, Point screen, const Transform& parentToScreen,
+             std::vector<DisplayObject*>& out)
 {
-    if (!object.visible && !object.hitTestable) return false;
+    if (!object.visible && !object.hitTestable)
+        return false;
     const Transform toScreen = object.localTransform().then(parentToScreen);
     const Point local = toScreen.inverted().apply(screen);
     bool hit = false;
     if (auto* group = dynamic_cast<Group*>(&object)) {
         const bool container = dynamic_cast<Container*>(group) != nullptr;
-        if (container && !group->hitsLocal(local)) return false;
+        if (container && !group->hitsLocal(local))
+            return false;
         for (std::size_t i = group->numChildren(); i-- > 0;)
             hit = collect(group->child(i), screen, toScreen, out) || hit;
         // A container is solid all over its box, so a scroll view can be dragged by its empty parts.
@@ -27,7 +31,8 @@ bool collect(DisplayObject& object, Point screen, const Transform& parentToScree
     } else {
         hit = object.hitsLocal(local);
     }
-    if (hit && object.listens()) out.push_back(&object);
+    if (hit && object.listens())
+        out.push_back(&object);
     return hit;
 }
 
@@ -45,30 +50,38 @@ void InputRouter::touch(Phase phase, int id, Point position)
 {
     if (!multitouch_) {
         // With multitouch off only the first finger counts, under one id.
-        if (phase == Phase::Began && !presses_.empty()) return;
-        if (phase != Phase::Began && !presses_.contains(id)) return;
+        if (phase == Phase::Began && !presses_.empty())
+            return;
+        if (phase != Phase::Began && !presses_.contains(id))
+            return;
     }
     if (phase == Phase::Began) {
         began(id, position);
         return;
     }
     auto it = presses_.find(id);
-    if (it == presses_.end()) return;
+    if (it == presses_.end())
+        return;
     Press& press = it->second;
-    if (phase == Phase::Moved) offerDrag(press, id, position);
+    if (phase == Phase::Moved)
+        offerDrag(press, id, position);
     press.last = position;
     deliver(press, phase, id, position);
-    if (phase == Phase::Moved) return;
+    if (phase == Phase::Moved)
+        return;
 
     // The press is over: give the tap, if it was one, to what lay under the press.
     Press done = std::move(press);
     presses_.erase(id);
-    if (phase != Phase::Ended || done.noTap || distance(done.start, position) > tapDistance) return;
+    if (phase != Phase::Ended || done.noTap || distance(done.start, position) > tapDistance)
+        return;
     TapEvent tap{position, done.taps, nullptr};
     for (const auto& target : done.tapTargets) {
-        if (!target || !target->shownOnScreen()) continue;
+        if (!target || !target->shownOnScreen())
+            continue;
         tap.target = target.get();
-        if (target->deliverTap(tap)) return;
+        if (target->deliverTap(tap))
+            return;
     }
 }
 
@@ -99,20 +112,26 @@ void InputRouter::deliver(Press& press, Phase phase, int id, Point position)
     }
     for (DisplayObject* object : objectsAt(position)) {
         event.target = object;
-        if (object->deliverTouch(event)) return;
+        if (object->deliverTouch(event))
+            return;
     }
 }
 
 void InputRouter::offerDrag(Press& press, int id, Point position)
 {
-    if (press.noTap || distance(press.start, position) <= dragDistance) return;
+    if (press.noTap || distance(press.start, position) <= dragDistance)
+        return;
     // Only something that holds what took the press may take its drag, never the map under a popup.
     DisplayObject* holder = press.focus ? press.focus.get() : nullptr;
-    if (!holder && press.taken && !press.tapTargets.empty()) holder = press.tapTargets.back().get();
+    if (!holder && press.taken && !press.tapTargets.empty())
+        holder = press.tapTargets.back().get();
     for (DisplayObject* candidate : objectsAt(press.start)) {
-        if (!candidate->takesDrag(position - press.start)) continue;
-        if (holder && !isInside(*holder, candidate)) continue;
-        if (candidate == press.focus.get()) return;
+        if (!candidate->takesDrag(position - press.start))
+            continue;
+        if (holder && !isInside(*holder, candidate))
+            continue;
+        if (candidate == press.focus.get())
+            return;
         if (press.focus) {
             TouchEvent cancel{Phase::Cancelled, id, position, press.start, press.focus.get()};
             press.focus->deliverTouch(cancel);
@@ -127,9 +146,11 @@ void InputRouter::offerDrag(Press& press, int id, Point position)
 
 void InputRouter::setFocus(DisplayObject* object, int id)
 {
-    if (presses_.empty()) return;
+    if (presses_.empty())
+        return;
     auto it = presses_.find(id);
-    if (it == presses_.end()) it = presses_.begin(); // with one finger, its id does not matter
+    if (it == presses_.end())
+        it = presses_.begin(); // with one finger, its id does not matter
     it->second.focus = Handle<DisplayObject>(object);
 }
 
@@ -138,7 +159,8 @@ void InputRouter::cancelAll()
     auto presses = std::move(presses_);
     presses_.clear();
     for (auto& [id, press] : presses) {
-        if (!press.focus) continue;
+        if (!press.focus)
+            continue;
         TouchEvent cancel{Phase::Cancelled, id, press.last, press.start, press.focus.get()};
         press.focus->deliverTouch(cancel);
     }

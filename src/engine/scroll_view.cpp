@@ -11,14 +11,16 @@ constexpr float wheelStep = 60;     // units one wheel notch scrolls
 
 } // namespace
 
-ScrollView::ScrollView(Engine& engine, ScrollOptions options) : Container(options.width, options.height), engine_(engine), options_(options)
+ScrollView::ScrollView(Engine& engine, ScrollOptions options)
+    : Container(options.width, options.height), engine_(engine), options_(options)
 {
     content_ = add<Group>();
     content_->setPosition(contentOrigin().x, contentOrigin().y);
     onTouch([this](const TouchEvent& event) { return touched(event); });
     frame_ = engine_.onFrame([this] { step(); });
     wheel_ = engine_.onWheel([this](Point at, float steps) {
-        if (!shownOnScreen() || !screenBounds().contains(at)) return false;
+        if (!shownOnScreen() || !screenBounds().contains(at))
+            return false;
         const Point offset = scrollPosition();
         const Point delta = options_.vertical ? Point{0, steps * wheelStep} : Point{steps * wheelStep, 0};
         moveTo(clampedOffset(offset + delta));
@@ -44,7 +46,8 @@ Point ScrollView::limits() const
 Point ScrollView::clampedOffset(Point offset) const
 {
     const Point low = limits();
-    return {options_.horizontal ? std::clamp(offset.x, low.x, 0.0f) : 0, options_.vertical ? std::clamp(offset.y, low.y, 0.0f) : 0};
+    return {options_.horizontal ? std::clamp(offset.x, low.x, 0.0f) : 0,
+            options_.vertical ? std::clamp(offset.y, low.y, 0.0f) : 0};
 }
 
 void ScrollView::scrollTo(Point offset)
@@ -56,9 +59,11 @@ void ScrollView::scrollTo(Point offset)
 void ScrollView::moveTo(Point offset)
 {
     const Point origin = contentOrigin();
-    if (content_->x == origin.x + offset.x && content_->y == origin.y + offset.y) return;
+    if (content_->x == origin.x + offset.x && content_->y == origin.y + offset.y)
+        return;
     content_->setPosition(origin.x + offset.x, origin.y + offset.y);
-    if (scrolled_) scrolled_(offset);
+    if (scrolled_)
+        scrolled_(offset);
 }
 
 bool ScrollView::takesDrag(Point delta) const
@@ -81,12 +86,14 @@ bool ScrollView::touched(const TouchEvent& event)
         engine_.input().setFocus(this, event.id);
         return true;
     case Phase::Moved: {
-        if (!dragging_) return true;
+        if (!dragging_)
+            return true;
         Point offset = grabOffset_ + (local - grabAt_);
         // Past an end the content follows the finger at half speed, then springs back.
         const Point low = limits();
         auto resist = [](float v, float lo) { return v > 0 ? v / 2 : (v < lo ? lo + (v - lo) / 2 : v); };
-        offset = {options_.horizontal ? resist(offset.x, low.x) : 0, options_.vertical ? resist(offset.y, low.y) : 0};
+        offset = {options_.horizontal ? resist(offset.x, low.x) : 0,
+                  options_.vertical ? resist(offset.y, low.y) : 0};
         velocity_ = local - lastPointer_;
         lastPointer_ = local;
         moveTo(offset);
@@ -94,7 +101,8 @@ bool ScrollView::touched(const TouchEvent& event)
     }
     case Phase::Ended:
     case Phase::Cancelled:
-        if (!dragging_) return true;
+        if (!dragging_)
+            return true;
         dragging_ = false;
         gliding_ = true;
         engine_.input().setFocus(nullptr, event.id);
@@ -105,17 +113,20 @@ bool ScrollView::touched(const TouchEvent& event)
 
 void ScrollView::step()
 {
-    if (!gliding_ || dragging_) return;
+    if (!gliding_ || dragging_)
+        return;
     Point offset = scrollPosition() + velocity_;
     velocity_ = velocity_ * friction;
     const Point bounded = clampedOffset(offset);
     if (!(bounded == offset)) {
         velocity_ = velocity_ * 0.5f;
         offset = offset + (bounded - offset) * springBack;
-        if (distance(offset, bounded) < 0.5f) offset = bounded;
+        if (distance(offset, bounded) < 0.5f)
+            offset = bounded;
     }
     moveTo(offset);
-    if (std::hypot(velocity_.x, velocity_.y) < 0.05f && clampedOffset(offset) == offset) gliding_ = false;
+    if (std::hypot(velocity_.x, velocity_.y) < 0.05f && clampedOffset(offset) == offset)
+        gliding_ = false;
 }
 
 } // namespace velmora

@@ -14,8 +14,9 @@ struct ScrollOptions {
     float scrollHeight = 0;
 };
 
-/// A clipped window on content larger than itself: dragged, gliding on after release, springing back at its ends,
-/// and moved by the mouse wheel. A drag that begins on a row inside it becomes the view's, and the row gets no tap.
+/// A clipped window on content larger than itself: dragged, gliding on after release, springing back at its
+/// ends, and moved by the mouse wheel. A drag that begins on a row inside it becomes the view's, and the row
+/// gets no tap.
 class ScrollView : public Container {
 public:
     ScrollView(Engine& engine, ScrollOptions options);
@@ -23,7 +24,10 @@ public:
     /// What scrolls: add the content here.
     Group& content() { return *content_; }
     /// The content's offset: 0 at its start, negative as it scrolls on.
-    Point scrollPosition() const { return {content_->x - contentOrigin().x, content_->y - contentOrigin().y}; }
+    Point scrollPosition() const
+    {
+        return {content_->x - contentOrigin().x, content_->y - contentOrigin().y};
+    }
     void scrollTo(Point offset);
     void setScrollSize(float width, float height);
     /// Told whenever the content moves.

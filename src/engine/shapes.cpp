@@ -10,12 +10,16 @@ namespace {
 
 constexpr float pi = std::numbers::pi_v<float>;
 
-std::vector<Point> boxOutline(const Box& b) { return {{b.left, b.top}, {b.right, b.top}, {b.right, b.bottom}, {b.left, b.bottom}}; }
+std::vector<Point> boxOutline(const Box& b)
+{
+    return {{b.left, b.top}, {b.right, b.top}, {b.right, b.bottom}, {b.left, b.bottom}};
+}
 
 /// Where a tile's corner samples the picture: repeat, mirror or hold at the edge.
 float wrapCoordinate(ImageFill::Wrap wrap, long cell)
 {
-    if (wrap == ImageFill::Wrap::Mirror) return (cell % 2 == 0) ? 0.0f : 1.0f;
+    if (wrap == ImageFill::Wrap::Mirror)
+        return (cell % 2 == 0) ? 0.0f : 1.0f;
     return 0.0f;
 }
 
@@ -24,7 +28,8 @@ float wrapCoordinate(ImageFill::Wrap wrap, long cell)
 void Shape::draw(DrawContext& context, const Transform& toScreen, float parentAlpha) const
 {
     const float alphaNow = parentAlpha * alpha;
-    if (alphaNow <= 0.01f) return; // nearly clear objects are still hit, but not drawn
+    if (alphaNow <= 0.01f)
+        return; // nearly clear objects are still hit, but not drawn
     const std::vector<Point> points = outline();
     const bool plainUpright = upright() && std::abs(toScreen.b) < 1e-6f && std::abs(toScreen.c) < 1e-6f;
     if (imageFill) {
@@ -53,12 +58,14 @@ void Shape::drawImageFill(DrawContext& context, const Transform& toScreen, float
         context.quad(texture, toScreen, box, colour);
         return;
     }
-    if (tileW <= 0.5f || tileH <= 0.5f) return;
+    if (tileW <= 0.5f || tileH <= 0.5f)
+        return;
 
     // Tiles laid in the fill's own turned frame, then clipped to the shape's box on screen.
     const Point centre = box.centre();
     const float reach = std::hypot(box.width(), box.height()) / 2 + std::max(tileW, tileH) + f.wobble;
-    const long cellsX = static_cast<long>(std::ceil(reach / tileW)), cellsY = static_cast<long>(std::ceil(reach / tileH));
+    const long cellsX = static_cast<long>(std::ceil(reach / tileW)),
+               cellsY = static_cast<long>(std::ceil(reach / tileH));
     const Transform turn = Transform::of(centre, f.rotation, 1, 1);
     const Transform tileToScreen = turn.then(toScreen);
 
@@ -82,7 +89,8 @@ void Shape::drawImageFill(DrawContext& context, const Transform& toScreen, float
                     const float l = left + tileW * sx / n, r = left + tileW * (sx + 1) / n;
                     const float t = top + tileH * sy / n, btm = top + tileH * (sy + 1) / n;
                     auto bend = [&](Point p) {
-                        if (f.wobble <= 0) return p;
+                        if (f.wobble <= 0)
+                            return p;
                         return Point{p.x + f.wobble * std::sin((p.y / tileH) * 2 * pi),
                                      p.y + f.wobble * std::sin((p.x / tileW) * 2 * pi)};
                     };
@@ -91,13 +99,14 @@ void Shape::drawImageFill(DrawContext& context, const Transform& toScreen, float
                     const float su0 = static_cast<float>(sx) / n, su1 = static_cast<float>(sx + 1) / n;
                     const float sv0 = static_cast<float>(sy) / n, sv1 = static_cast<float>(sy + 1) / n;
                     const Point p0 = tileToScreen.apply(bend({l, t})), p1 = tileToScreen.apply(bend({r, t}));
-                    const Point p2 = tileToScreen.apply(bend({r, btm})), p3 = tileToScreen.apply(bend({l, btm}));
+                    const Point p2 = tileToScreen.apply(bend({r, btm})),
+                                p3 = tileToScreen.apply(bend({l, btm}));
                     Box bounds{std::min({p0.x, p1.x, p2.x, p3.x}), std::min({p0.y, p1.y, p2.y, p3.y}),
                                std::max({p0.x, p1.x, p2.x, p3.x}), std::max({p0.y, p1.y, p2.y, p3.y})};
-                    if (!context.visible(bounds)) continue;
+                    if (!context.visible(bounds))
+                        continue;
                     DrawContext::Corners corners{p0, p1, p2, p3};
-                    context.quadCorners(texture, corners, colour,
-                                        {tu(su0), tv(sv0), tu(su1), tv(sv1)});
+                    context.quadCorners(texture, corners, colour, {tu(su0), tv(sv0), tu(su1), tv(sv1)});
                 }
             }
         }
@@ -106,22 +115,30 @@ void Shape::drawImageFill(DrawContext& context, const Transform& toScreen, float
     context.clip = wasClip;
 }
 
-std::vector<Point> Rect::outline() const { return boxOutline(contentBox()); }
+std::vector<Point> Rect::outline() const
+{
+    return boxOutline(contentBox());
+}
 
 std::vector<Point> RoundedRect::outline() const
 {
     const Box b = contentBox();
     const float r = std::clamp(radius, 0.0f, std::min(b.width(), b.height()) / 2);
-    if (r <= 0) return boxOutline(b);
+    if (r <= 0)
+        return boxOutline(b);
     std::vector<Point> points;
     constexpr int perCorner = 10;
-    const Point centres[4] = {{b.right - r, b.top + r}, {b.right - r, b.bottom - r}, {b.left + r, b.bottom - r}, {b.left + r, b.top + r}};
+    const Point centres[4] = {{b.right - r, b.top + r},
+                              {b.right - r, b.bottom - r},
+                              {b.left + r, b.bottom - r},
+                              {b.left + r, b.top + r}};
     for (int corner = 0; corner < 4; ++corner) {
         // From the top right corner round clockwise; each arc sweeps a quarter turn.
         const float start = -pi / 2 + corner * pi / 2;
         for (int i = 0; i <= perCorner; ++i) {
             const float angle = start + (pi / 2) * i / perCorner;
-            points.push_back({centres[corner].x + r * std::cos(angle), centres[corner].y + r * std::sin(angle)});
+            points.push_back(
+                {centres[corner].x + r * std::cos(angle), centres[corner].y + r * std::sin(angle)});
         }
     }
     return points;
@@ -140,11 +157,15 @@ std::vector<Point> Circle::outline() const
     return points;
 }
 
-bool Circle::hitsLocal(Point local) const { return distance(local, contentBox().centre()) <= radius; }
+bool Circle::hitsLocal(Point local) const
+{
+    return distance(local, contentBox().centre()) <= radius;
+}
 
 Polygon::Polygon(std::vector<Point> vertices) : vertices_(std::move(vertices))
 {
-    for (const Point& p : vertices_) box_ = box_.united({p.x, p.y, p.x + 1e-4f, p.y + 1e-4f});
+    for (const Point& p : vertices_)
+        box_ = box_.united({p.x, p.y, p.x + 1e-4f, p.y + 1e-4f});
 }
 
 std::vector<Point> Polygon::outline() const
@@ -152,7 +173,8 @@ std::vector<Point> Polygon::outline() const
     const Box b = contentBox();
     const Point shift = Point{b.left, b.top} - Point{box_.left, box_.top};
     std::vector<Point> points;
-    for (const Point& p : vertices_) points.push_back(p + shift);
+    for (const Point& p : vertices_)
+        points.push_back(p + shift);
     return points;
 }
 

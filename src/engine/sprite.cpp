@@ -11,26 +11,32 @@ namespace velmora {
 Sprite::Sprite(SpriteSheet sheet, std::vector<Sequence> sequences)
     : sheet_(std::move(sheet)), sequences_(std::move(sequences))
 {
-    if (sequences_.empty()) sequences_.push_back(Sequence{.name = "default", .start = 1, .count = sheet_.frameCount, .frames = {}});
+    if (sequences_.empty())
+        sequences_.push_back(
+            Sequence{.name = "default", .start = 1, .count = sheet_.frameCount, .frames = {}});
 }
 
 Sprite::~Sprite()
 {
-    if (display()) display()->stopAnimating(*this);
+    if (display())
+        display()->stopAnimating(*this);
 }
 
 void Sprite::joinedDisplay()
 {
     auto size = display()->pictures().size(sheet_.path);
-    if (!size) display()->reportMissing(sheet_.path);
+    if (!size)
+        display()->reportMissing(sheet_.path);
     // Fractional frame sizes still give whole columns: a sheet 1000 wide of 142.857 frames holds 7.
-    if (size && sheet_.frameWidth > 0) columns_ = std::max(1, static_cast<int>(std::floor(size->width / sheet_.frameWidth + 0.01f)));
+    if (size && sheet_.frameWidth > 0)
+        columns_ = std::max(1, static_cast<int>(std::floor(size->width / sheet_.frameWidth + 0.01f)));
     display()->animate(*this);
 }
 
 void Sprite::detachedFromTree()
 {
-    if (display()) display()->stopAnimating(*this);
+    if (display())
+        display()->stopAnimating(*this);
     DisplayObject::detachedFromTree();
 }
 
@@ -43,19 +49,24 @@ int Sprite::framesInSequence() const
 int Sprite::sheetFrame() const
 {
     const Sequence& s = current();
-    const int frame = s.frames.empty() ? s.start + frameInSequence_ : s.frames[static_cast<std::size_t>(frameInSequence_)];
+    const int frame =
+        s.frames.empty() ? s.start + frameInSequence_ : s.frames[static_cast<std::size_t>(frameInSequence_)];
     return std::clamp(frame, 1, std::max(1, sheet_.frameCount));
 }
 
 void Sprite::play()
 {
-    if (playing_) return;
+    if (playing_)
+        return;
     playing_ = true;
     frameStartedAt_ = lastNow_;
     clockKnown_ = false; // the next advance starts the frame's time afresh
 }
 
-void Sprite::pause() { playing_ = false; }
+void Sprite::pause()
+{
+    playing_ = false;
+}
 
 void Sprite::setSequence(const std::string& name)
 {
@@ -79,7 +90,8 @@ void Sprite::setFrame(int frame)
 void Sprite::advance(Millis now)
 {
     lastNow_ = now;
-    if (!playing_) return;
+    if (!playing_)
+        return;
     if (!clockKnown_) {
         frameStartedAt_ = now;
         clockKnown_ = true;
@@ -108,9 +120,11 @@ void Sprite::advance(Millis now)
 void Sprite::draw(DrawContext& context, const Transform& toScreen, float parentAlpha) const
 {
     const float alphaNow = parentAlpha * alpha;
-    if (alphaNow <= 0.01f) return;
+    if (alphaNow <= 0.01f)
+        return;
     const auto size = display() ? display()->pictures().size(sheet_.path) : std::nullopt;
-    if (!size || size->width <= 0 || size->height <= 0) return;
+    if (!size || size->width <= 0 || size->height <= 0)
+        return;
     const int index = sheetFrame() - 1;
     const float left = (index % columns_) * sheet_.frameWidth, top = (index / columns_) * sheet_.frameHeight;
     const Box uv{left / size->width, top / size->height, (left + sheet_.frameWidth) / size->width,

@@ -5,13 +5,13 @@
 namespace velmora {
 
 TableView::TableView(Engine& engine, ScrollOptions options, RenderRow render, RowTapped tapped)
-    : ScrollView(engine, [&] {
-          options.horizontal = false;
-          return options;
-      }()),
+    : ScrollView(engine,
+                 [&] {
+                     options.horizontal = false;
+                     return options;
+                 }()),
       render_(std::move(render)), tapped_(std::move(tapped))
-{
-}
+{}
 
 TableView::Row& TableView::insertRow(float height)
 {
@@ -33,14 +33,16 @@ TableView::Row& TableView::insertRow(float height)
             return true;
         });
     }
-    if (render_) render_(rows_.back());
+    if (render_)
+        render_(rows_.back());
     return rows_.back();
 }
 
 void TableView::deleteAllRows()
 {
     for (Row& r : rows_)
-        if (r.view) r.view->removeSelf();
+        if (r.view)
+            r.view->removeSelf();
     rows_.clear();
     bottom_ = 0;
     setScrollSize(width(), 0);

@@ -7,7 +7,8 @@ namespace velmora {
 
 void Text::setText(std::string text)
 {
-    if (text == text_) return;
+    if (text == text_)
+        return;
     text_ = std::move(text);
     measure();
 }
@@ -20,14 +21,16 @@ void Text::setStyle(TextStyle style)
 
 void Text::measure()
 {
-    if (!display()) return;
+    if (!display())
+        return;
     size_ = display()->fonts().measure(text_, style_);
 }
 
 void Text::draw(DrawContext& context, const Transform& toScreen, float parentAlpha) const
 {
     const float alphaNow = parentAlpha * alpha;
-    if (alphaNow <= 0.01f || text_.empty()) return;
+    if (alphaNow <= 0.01f || text_.empty())
+        return;
     Color colour = color;
     colour.a *= alphaNow;
     context.quad({TextureRef::Kind::Text, text_, style_}, toScreen, contentBox(), colour);

@@ -23,28 +23,35 @@ void Scheduler::advanceTo(Millis now)
     // Decide what fires this frame before firing any, so a timer made now waits for the next frame.
     std::vector<std::tuple<Millis, std::uint64_t>> due;
     for (const auto& [id, entry] : timers_)
-        if (!entry.paused && entry.due <= now_) due.emplace_back(entry.due, id);
+        if (!entry.paused && entry.due <= now_)
+            due.emplace_back(entry.due, id);
     std::sort(due.begin(), due.end());
     for (const auto& [when, id] : due) {
         auto it = timers_.find(id);
-        if (it == timers_.end() || it->second.paused) continue; // cancelled or paused by an earlier one
+        if (it == timers_.end() || it->second.paused)
+            continue; // cancelled or paused by an earlier one
         auto action = it->second.action;
         if (it->second.left == 1) {
             timers_.erase(it);
         } else {
-            if (it->second.left > 1) --it->second.left;
+            if (it->second.left > 1)
+                --it->second.left;
             it->second.due += std::max(it->second.period, Millis(1));
         }
         (*action)();
     }
 }
 
-void Scheduler::cancel(TimerId id) { timers_.erase(id.value); }
+void Scheduler::cancel(TimerId id)
+{
+    timers_.erase(id.value);
+}
 
 void Scheduler::pause(TimerId id)
 {
     auto it = timers_.find(id.value);
-    if (it == timers_.end() || it->second.paused) return;
+    if (it == timers_.end() || it->second.paused)
+        return;
     it->second.paused = true;
     it->second.leftWhenPaused = it->second.due - now_;
 }
@@ -52,7 +59,8 @@ void Scheduler::pause(TimerId id)
 void Scheduler::resume(TimerId id)
 {
     auto it = timers_.find(id.value);
-    if (it == timers_.end() || !it->second.paused) return;
+    if (it == timers_.end() || !it->second.paused)
+        return;
     it->second.paused = false;
     it->second.due = now_ + it->second.leftWhenPaused;
 }
@@ -60,7 +68,8 @@ void Scheduler::resume(TimerId id)
 TimerId Timers::keep(TimerId id)
 {
     // Forget the ones that have run out, so a long-lived owner does not grow without end.
-    if (owned_.size() > 64) std::erase_if(owned_, [this](TimerId t) { return !scheduler_->active(t); });
+    if (owned_.size() > 64)
+        std::erase_if(owned_, [this](TimerId t) { return !scheduler_->active(t); });
     owned_.push_back(id);
     return id;
 }
@@ -73,17 +82,20 @@ void Timers::cancel(TimerId id)
 
 void Timers::pauseAll()
 {
-    for (TimerId id : owned_) scheduler_->pause(id);
+    for (TimerId id : owned_)
+        scheduler_->pause(id);
 }
 
 void Timers::resumeAll()
 {
-    for (TimerId id : owned_) scheduler_->resume(id);
+    for (TimerId id : owned_)
+        scheduler_->resume(id);
 }
 
 void Timers::cancelAll()
 {
-    for (TimerId id : owned_) scheduler_->cancel(id);
+    for (TimerId id : owned_)
+        scheduler_->cancel(id);
     owned_.clear();
 }
 

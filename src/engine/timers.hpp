@@ -56,7 +56,10 @@ public:
     Timers(const Timers&) = delete;
     Timers& operator=(const Timers&) = delete;
 
-    TimerId after(Millis delay, std::function<void()> action) { return keep(scheduler_->start(delay, 1, std::move(action))); }
+    TimerId after(Millis delay, std::function<void()> action)
+    {
+        return keep(scheduler_->start(delay, 1, std::move(action)));
+    }
     /// Fires every period, count times or for ever (0).
     TimerId every(Millis period, std::function<void()> action, int count = 0)
     {

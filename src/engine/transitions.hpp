@@ -74,9 +74,15 @@ public:
     Transitions& operator=(const Transitions&) = delete;
 
     /// Moves the target from where it is to the tween's values.
-    TransitionId to(Handle<DisplayObject> target, Tween tween) { return keep(runner_->start(target, std::move(tween), false)); }
+    TransitionId to(Handle<DisplayObject> target, Tween tween)
+    {
+        return keep(runner_->start(target, std::move(tween), false));
+    }
     /// Moves the target from the tween's values to where it is now.
-    TransitionId from(Handle<DisplayObject> target, Tween tween) { return keep(runner_->start(target, std::move(tween), true)); }
+    TransitionId from(Handle<DisplayObject> target, Tween tween)
+    {
+        return keep(runner_->start(target, std::move(tween), true));
+    }
     void cancel(TransitionId id);
     void pause(TransitionId id) { runner_->pause(id); }
     void resume(TransitionId id) { runner_->resume(id); }
