@@ -23,7 +23,8 @@ HorizontalScroll::~HorizontalScroll() = default;
 
 void HorizontalScroll::build()
 {
-    y = options_.top;
+    // The list starts at rest against its left margin.
+    x = y = options_.top;
     const float itemsAt = options_.cat ? headerHeight : 0;
     const auto entries = ordered();
     const std::optional<std::string> pressed =

@@ -10,7 +10,7 @@ namespace {
 std::vector<ListEntry> entries()
 {
     std::vector<ListEntry> list;
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < 30; ++i) {
         if (i % 2 == 0)
             list.push_back({"menu/settings/okBtn", "Buttons"});
         else
@@ -42,9 +42,9 @@ HorizontalScrollScene::HorizontalScrollScene(const SceneContext& context) : Scen
         ListOptions{.data = entries(),
                     .onRelease = [this](const TouchEvent&, ListItem& item) { return tapped("second", item); },
                     .callback = [](ListItem&) {},
-                    .top = 240,
                     .cat = true,
                     .order = {"Snow"}});
+    categories_->y = 240;
     look.button(group, "SCROLL", {480, 410}, [this] { plain_->scrollTo(-200); });
 }
 

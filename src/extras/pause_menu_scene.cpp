@@ -12,7 +12,7 @@ PauseMenuScene::PauseMenuScene(const SceneContext& context) : Scene(context), me
     Group& group = context.group;
     const TemplateLook look(game);
     look.background(group);
-    state_ = look.text(group, "Playing", 45, {480, 120});
+    state_ = look.text(group, "Playing", 45, {480, 60});
     look.button(group, "PAUSE", {480, 300}, [this] { pauseGame(); });
 
     menu_.setBgMusic("audio/spashWinLose" + game.constants().soundExtension);

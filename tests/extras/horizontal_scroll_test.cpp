@@ -55,7 +55,7 @@ TEST_F(HorizontalScrollTest, EachListMovesItselfNotTheLastOneMade)
     const Point from = centreOfItem(*upper, 2);
     drag({from, from + Point{-60, 0}, from + Point{-120, 0}});
     EXPECT_LT(upper->x, upperAt - 100);
-    EXPECT_FLOAT_EQ(lower->x, 0);
+    EXPECT_FLOAT_EQ(lower->x, lower->leftLimit());
 }
 
 TEST_F(HorizontalScrollTest, OnlyAPressThatStaysWithinTenUnitsIsATap)
@@ -119,11 +119,12 @@ TEST_F(HorizontalScrollTest, AShortListSpringsToItsLeftMargin)
 TEST_F(HorizontalScrollTest, ScrollToMovesByExactlyTheDistanceAtOneUnitAMillisecond)
 {
     auto list = makeList(16);
+    const float from = list->x;
     list->scrollTo(-300);
     frames(150);
-    EXPECT_NEAR(list->x, -150, 17);
+    EXPECT_NEAR(list->x, from - 150, 17);
     frames(300);
-    EXPECT_FLOAT_EQ(list->x, -300);
+    EXPECT_FLOAT_EQ(list->x, from - 300);
 }
 
 TEST_F(HorizontalScrollTest, TheScrollBarIsNeverNegativeNorLongerThanTheView)
