@@ -22,6 +22,8 @@ constexpr std::array treeCorners{
 };
 constexpr int treesPerCorner = 4;
 constexpr float groundTile = 128;
+constexpr int groundColumns = 8;
+constexpr int groundRows = 6;
 
 } // namespace
 
@@ -56,8 +58,8 @@ void FarmPrototype::destroy()
 
 void FarmPrototype::layGround()
 {
-    for (int row = 0; row < 6; ++row)
-        for (int column = 0; column < 8; ++column)
+    for (int row = 0; row < groundRows; ++row)
+        for (int column = 0; column < groundColumns; ++column)
             scrollGroup_->add<Image>("assets/bgTile.png", groundTile, groundTile)
                 ->setPosition(64 + groundTile * column, 64 + groundTile * row);
 }
@@ -155,12 +157,12 @@ bool FarmPrototype::panned(const TouchEvent& event)
     if (panTouch_ != event.id)
         return true;
     if (event.phase == Phase::Moved) {
-        const Box content = scrollGroup_->contentBox();
+        // The meadow bounds the map: trees at its edges reach past it, and would show the void beyond.
         const float scale = scrollGroup_->xScale;
         Point to = event.position - grabOffset_;
         to.x = std::min(to.x, 0.0f);
-        to.x = std::max(to.x, ScreenMetrics::pixelWidth - content.width() * scale);
-        to.y = std::max(to.y, ScreenMetrics::pixelHeight - content.height() * scale);
+        to.x = std::max(to.x, ScreenMetrics::pixelWidth - groundColumns * groundTile * scale);
+        to.y = std::max(to.y, ScreenMetrics::pixelHeight - groundRows * groundTile * scale);
         to.y = std::min(to.y, 0.0f);
         scrollGroup_->setPosition(to.x, to.y);
         return true;

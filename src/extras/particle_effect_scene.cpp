@@ -24,7 +24,7 @@ ParticleEffectScene::ParticleEffectScene(const SceneContext& context) : Scene(co
                 ->setPosition(tile / 2 + tile * column, tile / 2 + tile * row);
     world_->onTouch([this](const TouchEvent& event) { return dragged(event); });
     effect_.createSnowEffect(*world_, world_);
-    TemplateLook(context.game).button(group, "SNOW", {820, 60}, [this] { toggleSnow(); });
+    TemplateLook(context.game).button(group, "SNOW", {780, 50}, [this] { toggleSnow(); });
 }
 
 bool ParticleEffectScene::dragged(const TouchEvent& event)

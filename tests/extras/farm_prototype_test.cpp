@@ -103,8 +103,8 @@ TEST_F(FarmPrototypeTest, ATouchThatClosesAPopupDoesNotMoveTheMap)
     EXPECT_EQ(mapPosition(), (Point{0, 0}));
 
     drag({{100, 500}, {60, 460}, {20, 420}});
-    EXPECT_LT(mapPosition().x, 0);
-    EXPECT_FLOAT_EQ(mapPosition().y, -80);
+    // The meadow is 1024 wide, so the map goes no further left than 64.
+    EXPECT_EQ(mapPosition(), (Point{-64, -80}));
 }
 
 TEST_F(FarmPrototypeTest, ADragThatBeginsOnAFieldDoesNotMoveTheMap)
