@@ -216,8 +216,8 @@ void HorizontalScroll::scrollTo(float dx)
 
 float HorizontalScroll::barLength(float view, float list)
 {
-    // For a list shorter than half the view the old rule gave a negative length; a list that fits
-    // shows the whole bar.
+    // The bar shortens as the list outgrows the view; below half the view's length the rule would go
+    // negative, so a list that fits shows the whole bar.
     const float below = 2 * list - view;
     if (below <= 0)
         return view;

@@ -54,7 +54,7 @@ void InfoPanel::createScreen(const std::string& element)
         addOkButton();
     if (kind_.slidesIn && kind_.yTo) {
         group.y = *kind_.yTo;
-        moveGroup(shownAt);
+        slideTo(shownAt);
     }
 }
 
@@ -96,18 +96,25 @@ void InfoPanel::closeLater(Millis delay)
 
 void InfoPanel::moveGroup(std::optional<float> y)
 {
-    const std::optional<float> to = y ? y : kind_.yTo;
-    if (!localGroup_ || !to)
+    if (kind_.moveCloses) {
+        moveGroup1();
         return;
-    transitions_.to(localGroup_, Tween{.time = setTimer_, .easing = Easing::OutQuad, .y = *to});
+    }
+    slideTo(y ? y : kind_.yTo);
 }
 
 void InfoPanel::moveGroup1()
 {
     if (!localGroup_)
         return;
-    moveGroup();
+    slideTo(kind_.yTo);
     closeLater(setTimer_);
+}
+
+void InfoPanel::slideTo(std::optional<float> y)
+{
+    if (localGroup_ && y)
+        transitions_.to(localGroup_, Tween{.time = setTimer_, .easing = Easing::OutQuad, .y = *y});
 }
 
 void InfoPanel::destroy()

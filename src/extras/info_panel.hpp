@@ -35,7 +35,8 @@ public:
 
     void setOkBtnCallBack(std::function<void()> callback) { okBtnCallBack_ = std::move(callback); }
     void setTimer(Millis time) { setTimer_ = time; }
-    /// Moves the open panel to a height, or to its hiding place, over the time set.
+    /// Moves the open panel to a height, or to its hiding place, over the time set; the in-game
+    /// help's one move is the move away.
     void moveGroup(std::optional<float> y = {});
     /// Moves it to its hiding place and closes it when the move is done.
     void moveGroup1();
@@ -48,6 +49,7 @@ private:
     void addOkButton();
     void okPressed();
     void closeLater(Millis delay);
+    void slideTo(std::optional<float> y);
 
     Game& game_;
     const PanelKind& kind_;

@@ -27,6 +27,8 @@ struct PanelKind {
     Millis closeDelay{0};
     /// A panel that keeps its OK callback may be opened again with the same one.
     bool keepsCallBack = false;
+    /// Its one move is the move away, which closes it.
+    bool moveCloses = false;
 };
 
 namespace panels {
@@ -58,6 +60,7 @@ inline constexpr PanelKind inGameHelp{
     .okCallbackDelay = Millis(100),
     .closeDelay = Millis(33),
     .keepsCallBack = true,
+    .moveCloses = true,
 };
 
 } // namespace panels

@@ -24,6 +24,11 @@ TEST_F(InfoPanelTest, ASecondInGameHelpReplacesTheFirstAndLeavesNoCoverBehind)
     // Nothing is left over the screen, so its own button answers again.
     run().tap(centreOf("OPEN"));
     EXPECT_TRUE(panel.isCreated());
+
+    // The in-game help's one move takes it away.
+    panel.moveGroup();
+    frames(250);
+    EXPECT_FALSE(panel.isCreated());
 }
 
 TEST_F(InfoPanelTest, HelpSlidesDownAndOneOkSlidesItAwayWithOneCallback)
