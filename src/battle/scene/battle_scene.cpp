@@ -90,9 +90,10 @@ std::vector<save::Block> BattleScene::writeLayout()
 {
     save::BattleMap& map = game_.db().battleMap(level_.level);
     Random& random = game_.random();
+    Layout layout(level_);
     // The whole layout is one save: a failure leaves the map as the last entry wrote it.
     game_.act([&] {
-        for (const LayoutWrite& write : Layout(level_).writes()) {
+        for (const LayoutWrite& write : layout.writes()) {
             std::string has = write.kind == TileKind::Tree   ? "Tree" + std::to_string(random.between(1, 3))
                               : write.kind == TileKind::Path ? "PATH"
                               : write.kind == TileKind::TowerBlock ? "TOWERBLOCK"

@@ -35,6 +35,7 @@ void TowerShop::open()
     auto list = group_->add<ScrollView>(game_.engine(),
                                         ScrollOptions{.width = 276, .height = height, .horizontal = false});
     list->setPosition(8 + 276 / 2.0f, 50 - margin + height / 2);
+    list_ = list;
 
     const BattleLevelData& level = battle_.level();
     float top = level.shopTopFollowsMargin ? 50 - margin : 50;
@@ -78,6 +79,10 @@ void TowerShop::addRow(Group& list, const TowerKind& kind, float y)
 
 void TowerShop::close()
 {
+    // A list still gliding when it is taken away would glide on in the frame before it is freed.
+    if (list_)
+        list_->scrollTo(list_->scrollPosition());
+    list_.reset();
     if (group_)
         group_->removeSelf();
     group_.reset();

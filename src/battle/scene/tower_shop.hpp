@@ -2,6 +2,7 @@
 
 #include "battle/battle.hpp"
 #include "engine/group.hpp"
+#include "engine/scroll_view.hpp"
 
 namespace velmora {
 class Game;
@@ -27,6 +28,7 @@ private:
     Battle& battle_;
     Group& layer_;
     Handle<Group> group_;
+    Handle<ScrollView> list_;
 };
 
 } // namespace velmora::battle

@@ -1,0 +1,158 @@
+// The battles as the player meets them: entered, played by taps and drags, won and lost.
+
+#include "battle_scene_fixture.hpp"
+#include "shell/game.hpp"
+
+#include <gtest/gtest.h>
+
+namespace velmora::battle {
+namespace {
+
+using testing::BattleSceneFixture;
+
+// Runs the battle on, in game time, until it ends or the time is up.
+Battle::Status playOut(BattleSceneFixture& fixture, double maxMs,
+                       const std::function<void()>& everyFewSeconds = {})
+{
+    for (double waited = 0; waited < maxMs; waited += 2000) {
+        if (!fixture.scene() || fixture.battle().status() != Battle::Status::Playing)
+            break;
+        if (everyFewSeconds)
+            everyFewSeconds();
+        fixture.advance(2000);
+    }
+    return fixture.scene() ? fixture.battle().status() : Battle::Status::Playing;
+}
+
+TEST(BattleScene, EachBattleIsLostUndefended)
+{
+    for (const BattleLevelData* level : battleLevels) {
+        SCOPED_TRACE(level->level);
+        BattleSceneFixture fixture;
+        fixture.enter(*level);
+        fixture.closeStartHelp();
+        EXPECT_EQ(playOut(fixture, 30 * 60 * 1000), Battle::Status::Lost);
+        EXPECT_GE(fixture.battle().escapes(), 1);
+    }
+}
+
+// Builds what the points allow on the blocks that reach the most road, the strongest first; saves
+// for Ram before the last waves, since only he can finish a boss.
+void defend(BattleSceneFixture& fixture, std::vector<int>& places)
+{
+    Battle& battle = fixture.battle();
+    auto offered = [&](TowerType type) -> const TowerKind* {
+        for (const TowerKind* kind : battle.shopRows())
+            if (kind->type == type)
+                return kind;
+        return nullptr;
+    };
+    auto buy = [&](const TowerKind* kind) {
+        // The best place waits for Ram.
+        std::size_t first = kind && kind->type != TowerType::Ram && offered(TowerType::Ram) ? 1 : 0;
+        while (kind && kind->cost <= battle.points() && places.size() > first &&
+               battle.status() == Battle::Status::Playing) {
+            int block = places[first];
+            places.erase(places.begin() + static_cast<std::ptrdiff_t>(first));
+            if (fixture.buyByTaps(block, kind->type))
+                return true;
+        }
+        return false;
+    };
+    auto buyOne = [&] {
+        const TowerKind* ram = offered(TowerType::Ram);
+        if (ram && battle.points() >= ram->cost)
+            return buy(ram);
+        if (ram && battle.wavesStarted() >= battle.waveTable().count() - 4)
+            return false;
+        if (battle.points() >= 1000)
+            for (TowerType hero :
+                 {TowerType::Lakshman, TowerType::Hanuman, TowerType::Sugreev, TowerType::Jamvant})
+                if (buy(offered(hero)))
+                    return true;
+        for (TowerType machine : {TowerType::ElectricWave, TowerType::Catapult, TowerType::Cannon,
+                                  TowerType::OtherArrow, TowerType::Arrow})
+            if (buy(offered(machine)))
+                return true;
+        return false;
+    };
+    while (buyOne()) {
+    }
+}
+
+TEST(BattleScene, BattlesAreWonByTapsAndDrags)
+{
+    // The sea and the shore need upgrades as well as towers; this player builds only.
+    for (const BattleLevelData* level : {&level3, &level6}) {
+        SCOPED_TRACE(level->level);
+        BattleSceneFixture fixture;
+        fixture.enter(*level);
+        fixture.closeStartHelp();
+        std::vector<int> places = fixture.placesByTheRoad();
+        Battle::Status end = playOut(fixture, 60 * 60 * 1000, [&] { defend(fixture, places); });
+        EXPECT_EQ(end, Battle::Status::Won)
+            << fixture.battle().towers().size() << " towers, wave " << fixture.battle().wavesStarted();
+    }
+}
+
+TEST(BattleScene, TheHudsBoxesTakeNoTapsAndItsButtonsKeepTheirs)
+{
+    BattleSceneFixture fixture;
+    fixture.enter(level4);
+    fixture.closeStartHelp();
+    // Block 64, one of the sea's few tower blocks, lies under the points box.
+    fixture.tap({690, 40});
+    fixture.advance(50);
+    EXPECT_EQ(fixture.battle().menus().open(), TowerMenus::Open::Shop);
+    EXPECT_EQ(fixture.battle().menus().tile(), 64);
+    fixture.tap({690, 40});
+    fixture.advance(50);
+
+    // The pause button takes its click: the popup opens and nothing beneath it hears of it.
+    fixture.tap({80, 70});
+    fixture.advance(50);
+    EXPECT_TRUE(fixture.battle().paused());
+    EXPECT_EQ(fixture.battle().menus().open(), TowerMenus::Open::None);
+}
+
+TEST(BattleScene, WinningTheFirstBattleOpensTheNextAsTheOverlayOpens)
+{
+    BattleSceneFixture fixture;
+    fixture.enter(level3);
+    fixture.closeStartHelp();
+    ASSERT_FALSE(fixture.game().db().levels().canPlay(4));
+    for (int i = 0; i < 2000 && fixture.battle().status() == Battle::Status::Playing; ++i) {
+        auto listed = fixture.battle().enemies();
+        for (Enemy* enemy : listed)
+            for (int hit = 0; hit < 20 && enemy->alive(); ++hit)
+                fixture.battle().shootEnemy(*enemy, TowerType::Ram);
+        fixture.advance(500);
+    }
+    ASSERT_EQ(fixture.battle().status(), Battle::Status::Won);
+    EXPECT_TRUE(fixture.game().db().levels().canPlay(4)); // before any tap on the overlay
+    fixture.tap({480, 270});
+    fixture.advance(1000);
+    EXPECT_EQ(fixture.headless().stagero().getCurrScene(), "scripts.level4.storyboard");
+}
+
+TEST(BattleScene, TheLayoutIsSavedWhole)
+{
+    BattleSceneFixture fixture;
+    fixture.enter(level5);
+    auto blocks = fixture.game().db().battleMap(5).blocks();
+    Layout layout(level5);
+    int path = 0;
+    int closed = 0;
+    for (const save::Block& block : blocks) {
+        path += block.type == save::BlockType::Path;
+        closed += block.type == save::BlockType::NonBlock;
+        EXPECT_EQ(block.type == save::BlockType::Path, layout.kindOf(block.blockNo) == TileKind::Path);
+        EXPECT_EQ(block.type == save::BlockType::NonBlock,
+                  layout.kindOf(block.blockNo) == TileKind::NonBlock);
+    }
+    EXPECT_EQ(path, 46);
+    EXPECT_EQ(closed, 77);
+}
+
+} // namespace
+} // namespace velmora::battle
