@@ -24,7 +24,7 @@ void InfoPanel::createScreen(const std::string& element)
 {
     // A second panel over the first would leave the first one's cover behind, taking every touch.
     if (isCreated()) {
-        if (!kind_.showsElement)
+        if (!kind_.replacesOpenPanel)
             return;
         destroy();
     }

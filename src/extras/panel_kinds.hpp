@@ -27,6 +27,8 @@ struct PanelKind {
     Millis closeDelay{0};
     /// A panel that keeps its OK callback may be opened again with the same one.
     bool keepsCallBack = false;
+    /// Opening it again shows the new one in place of the one open; the others stay as they are.
+    bool replacesOpenPanel = false;
     /// Its one move is the move away, which closes it.
     bool moveCloses = false;
 };
@@ -60,6 +62,7 @@ inline constexpr PanelKind inGameHelp{
     .okCallbackDelay = Millis(100),
     .closeDelay = Millis(33),
     .keepsCallBack = true,
+    .replacesOpenPanel = true,
     .moveCloses = true,
 };
 
