@@ -1,16 +1,36 @@
 #include "farm/farm.hpp"
 
+#include "farm/land/hut.hpp"
 #include "farm/land/trees.hpp"
 #include "farm/market_goods.hpp"
 #include "farm/popups/axe_popup.hpp"
+#include "farm/popups/barter_popup.hpp"
+#include "farm/popups/build_popup.hpp"
+#include "farm/popups/details_popup.hpp"
 #include "farm/popups/growth_meter.hpp"
 #include "farm/popups/seed_picker.hpp"
 #include "farm/popups/sickle.hpp"
+#include "farm/produce/animal_farms.hpp"
+#include "farm/produce/arrow_plants.hpp"
 #include "farm/produce/crop_fields.hpp"
+#include "farm/produce/orchard.hpp"
+#include "farm/produce/pottery_plant.hpp"
+#include "farm/walkers/bear.hpp"
+#include "farm/walkers/birds.hpp"
+#include "farm/walkers/heroes.hpp"
+#include "farm/walkers/shabari_walk.hpp"
+#include "farm/walkers/villagers.hpp"
 #include "guide/shabari_screen.hpp"
 #include "shell/game.hpp"
 
+#include <fmt/format.h>
+
 namespace velmora::farm {
+
+namespace {
+/// A farm or the pottery plant read from the saved game goes up once every block has been laid.
+constexpr Millis buildingDelay{100};
+} // namespace
 
 Farm::Farm(Game& game, const FarmLayers& layers, ShabariScreen& guide, std::function<void()> leaveFarm)
     : context_(game, layers.scene, layers.map, layers.popups),
@@ -18,7 +38,8 @@ Farm::Farm(Game& game, const FarmLayers& layers, ShabariScreen& guide, std::func
       panner_(
           layers.map, game.engine().input(),
           {.isOpen = [this] { return fieldPopups_.isOpen(); }, .close = [this] { fieldPopups_.close(); }}),
-      meter_(context_, layers.hud, guide, std::move(leaveFarm)), timers_(game.engine().scheduler())
+      meter_(context_, layers.hud, guide, std::move(leaveFarm)), timers_(game.engine().scheduler()),
+      camera_(game.engine().transitionRunner())
 {
     context_.setPointsSink(&meter_);
     context_.setHelp([&guide](std::string_view topic, bool always) {
@@ -26,21 +47,37 @@ Farm::Farm(Game& game, const FarmLayers& layers, ShabariScreen& guide, std::func
     });
     context_.setMapTapGuard([this] { return panner_.pressClosedPopup(); });
 
+    buildPopup_ = std::make_unique<BuildPopup>(game);
     fields_ = std::make_unique<CropFields>(context_, [this](CropField& field) { onFieldTap(field); });
     trees_ = std::make_unique<Trees>(context_, [this](MapBlock& block, Point at) { onTreeTap(block, at); });
+    orchard_ = std::make_unique<Orchard>(context_);
+    plants_ = std::make_unique<ArrowPlants>(context_, fieldPopups_);
+    guard_ = std::make_unique<TribalGuard>(context_);
+    heroes_ = std::make_unique<Heroes>(context_);
+    farms_ = std::make_unique<AnimalFarms>(
+        context_, [this](AnimalFarm& farm) { onFarmTap(farm); },
+        [this](Animal& animal) { showMeter(animal, animal.sprite().position()); });
 
     land_ = std::make_unique<FarmLand>(layers.map, game.db().farmMap().blocks(),
                                        [this](MapBlock& block) { onBlockTap(block); });
     context_.setLand(land_.get());
     for (auto& block : land_->blocks())
         place(block);
+    finishBuild(layers.scene);
 }
 
-Farm::~Farm() = default;
+Farm::~Farm()
+{
+    // Popups of this farm that stand on the stage close with it.
+    fieldPopups_.close();
+    if (buildPopup_)
+        buildPopup_->close();
+}
 
 void Farm::place(MapBlock& block)
 {
     using save::BlockType;
+    const int blockNo = block.blockNo;
     switch (block.type) {
     case BlockType::Field:
         fields_->placeSaved(block);
@@ -48,9 +85,129 @@ void Farm::place(MapBlock& block)
     case BlockType::Tree:
         trees_->place(block);
         break;
+    case BlockType::Fruit:
+        orchard_->placeSaved(block);
+        break;
+    case BlockType::Farm:
+        timers_.after(buildingDelay, [this, blockNo] { farms_->place(land_->block(blockNo), true); });
+        break;
+    case BlockType::PotteryPlant:
+        pottery_ = std::make_unique<PotteryPlant>(context_, block);
+        timers_.after(buildingDelay, [this, blockNo] {
+            land_->markFootprint(blockNo);
+            pottery_->show();
+        });
+        break;
+    case BlockType::Plant:
+        plants_->place(block);
+        break;
+    case BlockType::Cave:
+        bear_ = std::make_unique<Bear>(context_, block,
+                                       Bear::Farmland{.sownFields = [this] { return fields_->sownBlocks(); },
+                                                      .eatAt = [this](int eaten) { eatAt(eaten); }});
+        break;
+    case BlockType::Fence: {
+        auto fence = block.layer->add<Image>("assets/others/FENCE" + block.has.value_or("") + ".png");
+        fence->setPosition(block.position.x, block.position.y - 15);
+        break;
+    }
+    case BlockType::TribalGuard:
+        // The guard stands on his own block, whichever row carries him.
+        context_.act([&] { context_.game().db().farmMap().placeTribalGuard(TribalGuard::block); });
+        guard_->place();
+        break;
+    case BlockType::Hut:
+        timers_.after(buildingDelay, [this, blockNo] {
+            hut_ = std::make_unique<Hut>(context_, land_->block(blockNo));
+            shabari_ = std::make_unique<ShabariWalk>(context_, blockNo);
+            if (heroes_->placed(Heroes::Rama))
+                shabari_->ramaCame();
+        });
+        break;
     default:
         break;
     }
+}
+
+void Farm::finishBuild(Group& sky)
+{
+    if (guard_->placed() && bear_)
+        bear_->guard();
+    birds_ = std::make_unique<Birds>(context_, sky);
+    villagers_ = std::make_unique<Villagers>(
+        context_, [this](int villager, int request) { openBarter(villager, request); });
+    if (context_.level() == 2)
+        heroesPresent();
+}
+
+void Farm::heroesPresent()
+{
+    heroes_->bringRamaAndLakshman();
+    if (hut_)
+        hut_->open();
+    if (shabari_)
+        shabari_->ramaCame();
+    heroes_->placeHanuman(false);
+    heroes_->bringSugreevAndJambavant();
+}
+
+void Farm::heroesArrive()
+{
+    heroes_->bringRamaAndLakshman();
+    if (hut_)
+        hut_->open();
+    if (shabari_)
+        shabari_->ramaCame();
+    context_.playSound("spashWinLose");
+    camera_.to(Handle<Group>{&context_.map()},
+               {.time = Millis{1500}, .easing = Easing::InOutQuad, .x = -1603.0f, .y = -690.0f});
+    context_.game().db().settings().setFarmLevel(2);
+    orchard_->unlockBerries();
+    timers_.after(Millis{20000}, [this] {
+        context_.help("HANUMAN");
+        heroes_->placeHanuman(true);
+        timers_.after(Millis{120000}, [this] {
+            context_.help("SUGREEVANDJAMBAVANTH");
+            heroes_->bringSugreevAndJambavant();
+        });
+    });
+}
+
+void Farm::eatAt(int blockNo)
+{
+    const Point cave = land_->block(452).position;
+    Group& flights = land_->layer(Grid::blockCount);
+    if (fields_->at(blockNo))
+        fields_->eatenAt(blockNo, cave, flights);
+    else
+        orchard_->eatenAt(blockNo, cave, flights);
+}
+
+void Farm::openBarter(int villager, int request)
+{
+    if (fieldPopups_.isOpen())
+        return;
+    int unfed = 0;
+    for (const auto& animal : context_.game().db().animalFarms().all())
+        if (animal.kind == save::Occupant::Horse && !animal.fed)
+            ++unfed;
+    fieldPopups_.open<BarterPopup>(
+        context_, request,
+        BarterPopup::Trade{.recordHorseSale =
+                               [this](int horses) {
+                                   for (const auto& sale : farms_->horsesForSale(horses))
+                                       context_.game().db().animalFarms().remove(
+                                           save::Occupant::Horse, sale.slot, sale.farm->blockNo());
+                               },
+                           .answered =
+                               [this, villager](BarterPopup::Answer answer, int horses) {
+                                   if (answer == BarterPopup::Answer::Yes && horses > 0)
+                                       for (const auto& sale : farms_->horsesForSale(horses))
+                                           sale.farm->removeHorse(sale.slot);
+                                   villagers_->goHome(villager);
+                               },
+                           .fedHorses = farms_->fedHorses(),
+                           .unfedHorse = unfed > 0});
 }
 
 void Farm::onBlockTap(MapBlock& block)
@@ -61,7 +218,86 @@ void Farm::onBlockTap(MapBlock& block)
         fieldPopups_.close();
         return;
     }
-    (void)block;
+    if (orchard_->locked(block.blockNo)) {
+        if (context_.level() == 1)
+            orchard_->tellLocked(block.blockNo);
+        return;
+    }
+    if (FruitTree* tree = orchard_->at(block.blockNo)) {
+        const Point at = context_.screenPoint(block.position);
+        if (tree->growing())
+            showMeter(*tree, block.position);
+        else if (tree->ripe())
+            fieldPopups_.open<Sickle>(
+                context_, at, [this](const DisplayObject& sickle) { orchard_->harvestUnder(sickle); });
+        return;
+    }
+    if (block.isEmpty) {
+        const int blockNo = block.blockNo;
+        buildPopup_->open([this, blockNo](std::string_view item) { build(land_->block(blockNo), item); });
+    }
+}
+
+void Farm::build(MapBlock& block, std::string_view item)
+{
+    if (const FruitKind* kind = findFruitKind(item)) {
+        orchard_->plant(block, *kind);
+    } else if (findFarmKind(item)) {
+        buildFarm(block, item);
+    } else if (item == fieldRow) {
+        buildField(block);
+    }
+}
+
+bool Farm::canPlaceFarm(const FarmLand& land, int blockNo)
+{
+    if (Grid::onOuterRing(blockNo))
+        return false;
+    for (int next : Grid::neighbours(blockNo))
+        if (!land.block(next).isEmpty)
+            return false;
+    return true;
+}
+
+void Farm::buildFarm(MapBlock& block, std::string_view farm)
+{
+    const std::string name{farm};
+    if (context_.store().count(name) <= 0) {
+        context_.alert(fmt::format("No More {} in Store. Please buy from Market Place", name));
+        return;
+    }
+    // A farm refused here keeps its unit in the store.
+    if (!canPlaceFarm(*land_, block.blockNo)) {
+        context_.alert("You can't place FARM here.");
+        return;
+    }
+    const bool saved = context_.act([&] {
+        context_.store().addToStore(name, -1);
+        context_.game().db().farmMap().placeFarm(block.blockNo, name);
+    });
+    if (!saved)
+        return;
+    block.type = save::BlockType::Farm;
+    block.has = name;
+    block.state = save::BlockState::On;
+    block.isEmpty = false;
+    block.hasObstacle = true;
+    const int blockNo = block.blockNo;
+    timers_.after(Millis{0}, [this, blockNo] { farms_->place(land_->block(blockNo), false); });
+}
+
+void Farm::buildField(MapBlock& block)
+{
+    if (context_.store().count(fieldRow) <= 0) {
+        context_.alert(fmt::format("No More {} in Store. Please buy from Market Place", fieldRow));
+        return;
+    }
+    const bool saved = context_.act([&] {
+        context_.store().addToStore(fieldRow, -1);
+        context_.game().db().farmMap().placeField(block.blockNo);
+    });
+    if (saved)
+        fields_->placeNew(block);
 }
 
 void Farm::onFieldTap(CropField& field)
@@ -70,11 +306,16 @@ void Farm::onFieldTap(CropField& field)
     if (field.empty()) {
         fieldPopups_.open<SeedPicker>(context_, at, *fields_);
     } else if (field.growing()) {
-        fieldPopups_.open<GrowthMeter>(context_, at, field);
+        showMeter(field, field.image().position());
     } else if (field.ripe() && !fieldPopups_.isOpen()) {
         fieldPopups_.open<Sickle>(context_, at,
                                   [this](const DisplayObject& sickle) { fields_->harvestUnder(sickle); });
     }
+}
+
+void Farm::showMeter(Growing& growing, Point mapPoint)
+{
+    fieldPopups_.open<GrowthMeter>(context_, context_.screenPoint(mapPoint), growing);
 }
 
 void Farm::onTreeTap(MapBlock& block, Point at)
@@ -87,6 +328,62 @@ void Farm::onTreeTap(MapBlock& block, Point at)
         return;
     const int blockNo = block.blockNo;
     fieldPopups_.open<AxePopup>(at, [this, blockNo] { trees_->fell(blockNo); });
+}
+
+void Farm::onFarmTap(AnimalFarm& farm)
+{
+    if (fieldPopups_.isOpen())
+        return;
+    const bool bucketHeld = context_.store().holds(bucketRow);
+    const bool animalHeld = context_.store().holds(farm.kind().boughtRow);
+    const std::string animal{farm.kind().animalName};
+    AnimalFarm* tapped = &farm;
+    fieldPopups_.open<DetailsPopup>(
+        context_.screenPoint(farm.position()),
+        DetailsPopup::Icon{"assets/icons/BUCKET-icon.png",
+                           [this, tapped, bucketHeld] {
+                               if (tapped->hasBucket())
+                                   context_.alert("You can place only one bucket in farm.");
+                               else if (bucketHeld)
+                                   tapped->addBucket();
+                               else
+                                   context_.alert("Please buy from marketplace");
+                           }},
+        DetailsPopup::Icon{"assets/icons/" + animal + "-icon.png", [this, tapped, animalHeld, animal] {
+                               if (!animalHeld)
+                                   context_.alert(fmt::format(
+                                       "you don't have {} in STORE please buy from MARKET Place", animal));
+                               else if (tapped->full())
+                                   context_.alert(fmt::format("you can't place more than {} {}S",
+                                                              tapped->kind().capacity, animal));
+                               else
+                                   tapped->addAnimal();
+                           }});
+}
+
+void Farm::recordPurchase(std::string_view row)
+{
+    auto& map = context_.game().db().farmMap();
+    if (row == tribalGuardRow)
+        map.placeTribalGuard(TribalGuard::block);
+    else if (row == potteryPlantRow && pottery_)
+        pottery_->recordPurchase();
+    else if (findPlantKind(row))
+        plants_->recordPurchase(row);
+}
+
+void Farm::showPurchase(std::string_view row)
+{
+    if (row == tribalGuardRow) {
+        guard_->place();
+        if (bear_)
+            bear_->guard();
+    } else if (row == potteryPlantRow && pottery_) {
+        pottery_->startWork();
+        context_.help("POTTERYPLANT");
+    } else if (findPlantKind(row)) {
+        plants_->unlock(row);
+    }
 }
 
 } // namespace velmora::farm

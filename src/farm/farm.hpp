@@ -5,6 +5,7 @@
 #include "farm/land/map_panner.hpp"
 #include "farm/points_meter.hpp"
 #include "farm/popups/field_popups.hpp"
+#include "farm/popups/purchase_page.hpp"
 
 #include <memory>
 
@@ -15,9 +16,24 @@ class ShabariScreen;
 
 namespace velmora::farm {
 
+class AnimalFarm;
+class AnimalFarms;
+class Animal;
+class ArrowPlants;
+class Bear;
+class Birds;
+class BuildPopup;
 class CropField;
 class CropFields;
+class Heroes;
+class Hut;
+class Orchard;
+class PotteryPlant;
+class ShabariWalk;
 class Trees;
+class TribalGuard;
+class Villagers;
+class Growing;
 
 /// The layers of the farm screen, back to front, that the scene makes and the farm fills.
 struct FarmLayers {
@@ -29,10 +45,10 @@ struct FarmLayers {
 
 /// One build of the farm: the land as the saved game keeps it, everything that stands and walks on it,
 /// and the meter. Destroying it stops all of it at once; its pictures stay until the scene goes.
-class Farm {
+class Farm : public MarketBuyer {
 public:
     Farm(Game& game, const FarmLayers& layers, ShabariScreen& guide, std::function<void()> leaveFarm);
-    ~Farm();
+    ~Farm() override;
     Farm(const Farm&) = delete;
     Farm& operator=(const Farm&) = delete;
 
@@ -42,20 +58,54 @@ public:
     PointsMeter& meter() { return meter_; }
     FarmContext& context() { return context_; }
     FieldPopups& fieldPopups() { return fieldPopups_; }
+    BuildPopup& buildPopup() { return *buildPopup_; }
+
+    /// Rama and Lakshman arrive after the first level's win: the camera follows, the hut opens, the
+    /// berries ripen for him, and the other heroes and their helps come later.
+    void heroesArrive();
+
+    void recordPurchase(std::string_view row) override;
+    void showPurchase(std::string_view row) override;
+    void pointsChanged() override { meter_.refresh(); }
+
+    /// The farm rule: never on the outer ring, and only with the eight blocks around empty.
+    static bool canPlaceFarm(const FarmLand& land, int blockNo);
 
 private:
     void place(MapBlock& block);
     void onBlockTap(MapBlock& block);
+    void build(MapBlock& block, std::string_view item);
+    void buildFarm(MapBlock& block, std::string_view farm);
+    void buildField(MapBlock& block);
     void onFieldTap(CropField& field);
     void onTreeTap(MapBlock& block, Point at);
+    void onFarmTap(AnimalFarm& farm);
+    void showMeter(Growing& growing, Point mapPoint);
+    void finishBuild(Group& sky);
+    void heroesPresent();
+    void eatAt(int blockNo);
+    void openBarter(int villager, int request);
 
     FarmContext context_;
     FieldPopups fieldPopups_;
     MapPanner panner_;
     std::unique_ptr<FarmLand> land_;
     PointsMeter meter_;
+    std::unique_ptr<BuildPopup> buildPopup_;
     std::unique_ptr<CropFields> fields_;
     std::unique_ptr<Trees> trees_;
+    std::unique_ptr<Orchard> orchard_;
+    std::unique_ptr<AnimalFarms> farms_;
+    std::unique_ptr<PotteryPlant> pottery_;
+    std::unique_ptr<ArrowPlants> plants_;
+    std::unique_ptr<Bear> bear_;
+    std::unique_ptr<TribalGuard> guard_;
+    std::unique_ptr<Hut> hut_;
+    std::unique_ptr<ShabariWalk> shabari_;
+    std::unique_ptr<Heroes> heroes_;
+    std::unique_ptr<Villagers> villagers_;
+    std::unique_ptr<Birds> birds_;
+    Transitions camera_;
     Timers timers_;
 };
 

@@ -2,6 +2,8 @@
 
 #include "farm/farm.hpp"
 #include "farm/farm_scenes.hpp"
+#include "farm/popups/market.hpp"
+#include "farm/popups/store_screen.hpp"
 #include "guide/game_help.hpp"
 #include "guide/goals.hpp"
 #include "guide/shabari_screen.hpp"
@@ -36,6 +38,8 @@ FarmScene::FarmScene(const SceneContext& context) : Scene(context), timers_(cont
     popups_ = scene.add<Group>();
     farm_ = std::make_unique<Farm>(game, FarmLayers{scene, *map_, *hud_, *popups_}, *guide_,
                                    [this] { destroy(); });
+    store_ = std::make_unique<StoreScreen>(game);
+    market_ = std::make_unique<Market>(game, *farm_);
     guide_->setRamaEntryCallBack(this);
 
     offerHooks({Hook::GoBack, Hook::PauseGame, Hook::PauseGameWhenLock, Hook::ResumeGame});
@@ -65,8 +69,14 @@ void FarmScene::makeButtons()
         made->setScale(0.8f);
         return made;
     };
-    storeButton_ = button("assets/buttons/storeBtn.png", 880, 70 - margin, [] {});
-    marketButton_ = button("assets/buttons/marketBtn.png", 80, 480 + margin, [] {});
+    storeButton_ = button("assets/buttons/storeBtn.png", 880, 70 - margin, [this] {
+        if (store_)
+            store_->open();
+    });
+    marketButton_ = button("assets/buttons/marketBtn.png", 80, 480 + margin, [this] {
+        if (market_)
+            market_->open();
+    });
     goalsButton_ =
         button("assets/buttons/goalsBtn.png", 880, 480 + margin, [this] { goals_->createScreen(); });
     back_ = button("assets/buttons/backBtn.png", 80, 70 - margin, [this] { leaveForMenu(); });
@@ -91,6 +101,8 @@ void FarmScene::destroy()
         return;
     game().engine().input().setMultitouch(false);
     game().loader().unloadAllAudio();
+    // The market buys for this farm; it goes first.
+    market_.reset();
     farm_.reset();
 }
 
@@ -113,10 +125,18 @@ void FarmScene::pauseGameWhenLock()
     spdlog::info("The farm goes on while the game is away");
 }
 
-void FarmScene::callRamaLaxman() {}
+void FarmScene::callRamaLaxman()
+{
+    if (farm_)
+        farm_->heroesArrive();
+}
 
 void FarmScene::closeAllPopups()
 {
+    if (store_)
+        store_->close();
+    if (market_)
+        market_->close();
     goals_->destroy();
     gameHelp_->destroy();
 }

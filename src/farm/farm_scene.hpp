@@ -16,6 +16,8 @@ class Button;
 namespace velmora::farm {
 
 class Farm;
+class Market;
+class StoreScreen;
 
 /// The play screen of both farming campaigns: the map that pans, the meter and the four buttons.
 /// A resume of the game builds it afresh from the saved game.
@@ -43,6 +45,8 @@ private:
     std::unique_ptr<Goals> goals_;
     std::unique_ptr<GameHelp> gameHelp_;
     std::unique_ptr<Farm> farm_;
+    std::unique_ptr<StoreScreen> store_;
+    std::unique_ptr<Market> market_;
     Handle<Group> map_;
     Handle<Group> hud_;
     Handle<Group> popups_;

@@ -19,13 +19,16 @@ GrowthMeter::GrowthMeter(FieldPopups& popups, Group& frame, FarmContext& farm, P
     const int full = std::max(growing.actualWaitingTime(), 1);
     const int elapsed = growing.actualWaitingTime() - growing.waitingTime();
     growing.setAnimatedTime(elapsed);
-    unit_ = 1.0f / static_cast<float>(full);
+    // A full bar is drawn at half its size, as the frame is.
+    unit_ = 0.5f / static_cast<float>(full);
 
     auto meter = frame.add<Image>("assets/hud/commonMeter.png");
+    meter->setScale(0.5f);
     meter->setPosition(at.x, at.y - 50);
     bar_ = frame.add<Image>("assets/hud/commonMeterGrowingBar.png");
     bar_->anchorX = 0;
-    bar_->setPosition(meter->x - bar_->width() / 2, meter->y - 2);
+    bar_->yScale = 0.5f;
+    bar_->setPosition(meter->x - bar_->width() / 4, meter->y - 2);
     bar_->xScale = elapsed > 0 ? static_cast<float>(elapsed) * unit_ : 0.01f;
     text_ = frame.add<Text>(timeLeft(growing.waitingTime()), TextStyle{.font = "System Bold", .size = 15});
     text_->setPosition(meter->x, meter->y - 25);
@@ -40,7 +43,7 @@ void GrowthMeter::refresh()
         return;
     }
     Growing& growing = *growing_;
-    transitions_.to(bar_, {.time = Millis{1000}, .xScale = std::min(growing.animatedTime() * unit_, 1.0f)});
+    transitions_.to(bar_, {.time = Millis{1000}, .xScale = std::min(growing.animatedTime() * unit_, 0.5f)});
     text_->setText(timeLeft(growing.waitingTime()));
     if (growing.animatedTime() >= growing.actualWaitingTime() - 1) {
         growing.setAnimatedTime(0);

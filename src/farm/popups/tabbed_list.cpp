@@ -1,0 +1,52 @@
+#include "farm/popups/tabbed_list.hpp"
+
+namespace velmora::farm {
+
+TabbedList::TabbedList(Engine& engine, const TabbedListLook& look, std::span<const ShelfTab> tabs, Fill fill,
+                       std::function<void()> onClose)
+    : engine_(engine), look_(look), fill_(std::move(fill)), frame_(engine, look.coverAlpha)
+{
+    frame_.addPicture(look.background, look.backgroundAt);
+    auto close = frame_.addCloseButton(std::move(onClose));
+    close->setPosition(look.closeAt.x, look.closeAt.y);
+    if (!tabs.empty())
+        show(tabs.front());
+
+    auto column = frame_.group()->add<ScrollView>(
+        engine, ScrollOptions{.width = 190, .height = look.height, .horizontal = false});
+    column->setPosition(look.tabsLeft + 95, look.top + look.height / 2);
+    for (const ShelfTab& tab : tabs) {
+        auto picture = column->content().add<Image>(std::string{tab.picture});
+        picture->setPosition(90, tab.y);
+        const ShelfTab* chosen = &tab;
+        picture->onTap([this, chosen](const TapEvent&) {
+            show(*chosen);
+            return true;
+        });
+    }
+    frame_.place();
+}
+
+void TabbedList::show(const ShelfTab& tab)
+{
+    if (shown_ == &tab)
+        return;
+    shown_ = &tab;
+    refresh();
+}
+
+void TabbedList::refresh()
+{
+    if (!isOpen() || !shown_)
+        return;
+    if (list_)
+        list_->removeSelf();
+    list_ = frame_.group()->add<ScrollView>(
+        engine_, ScrollOptions{.width = look_.listWidth, .height = look_.height, .horizontal = false});
+    list_->setPosition(look_.listLeft + look_.listWidth / 2, look_.top + look_.height / 2);
+    fill_(*shown_, list_->content());
+    const Box box = list_->content().contentBox();
+    list_->setScrollSize(look_.listWidth, std::max(box.bottom + listSpace, look_.height));
+}
+
+} // namespace velmora::farm

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/scroll_view.hpp"
+#include "farm/market_goods.hpp"
+#include "guide/popup_frame.hpp"
+
+#include <functional>
+#include <memory>
+#include <span>
+
+namespace velmora::farm {
+
+/// Where a tabbed list lays out its parts, in the popup's own units.
+struct TabbedListLook {
+    std::string background;
+    Point backgroundAt = PopupFrame::centre;
+    Point closeAt = PopupFrame::closeButtonAt;
+    float tabsLeft = 220;
+    float listLeft = 435;
+    float listWidth = 300;
+    float top = 160;
+    float height = 310;
+    float coverAlpha = 0.2f;
+};
+
+/// The popup of the market, the store screen and the build popup: a column of shelf tabs beside a
+/// list of what the chosen shelf holds. What goes into the list is its user's.
+class TabbedList {
+public:
+    using Fill = std::function<void(const ShelfTab& tab, Group& list)>;
+
+    TabbedList(Engine& engine, const TabbedListLook& look, std::span<const ShelfTab> tabs, Fill fill,
+               std::function<void()> onClose);
+
+    /// Shows a tab's list; the tab already shown keeps its list and where it is scrolled to.
+    void show(const ShelfTab& tab);
+    /// Makes the shown list afresh, after a purchase changed what it offers.
+    void refresh();
+    void close() { frame_.close(); }
+    bool isOpen() const { return frame_.isOpen(); }
+
+    static constexpr float listSpace = 20;
+
+private:
+    Engine& engine_;
+    TabbedListLook look_;
+    Fill fill_;
+    PopupFrame frame_;
+    Handle<ScrollView> list_;
+    const ShelfTab* shown_ = nullptr;
+};
+
+} // namespace velmora::farm

@@ -1,0 +1,45 @@
+#include "farm/produce/animal_farms.hpp"
+
+#include "farm/land/farm_land.hpp"
+#include "shell/game.hpp"
+
+namespace velmora::farm {
+
+AnimalFarm* AnimalFarms::place(MapBlock& block, bool saved)
+{
+    const FarmKind* kind = findFarmKind(block.has.value_or(""));
+    if (!kind)
+        return nullptr;
+    farm_.land().markFootprint(block.blockNo);
+    farms_.push_back(std::make_unique<AnimalFarm>(farm_, block, *kind, onTap_, openMeter_));
+    if (saved) {
+        if (!rowsRead_) {
+            savedRows_ = farm_.game().db().animalFarms().all();
+            rowsRead_ = true;
+        }
+        farms_.back()->placeSaved(savedRows_);
+    }
+    return farms_.back().get();
+}
+
+std::vector<AnimalFarms::Sale> AnimalFarms::horsesForSale(int count) const
+{
+    std::vector<Sale> sales;
+    for (auto farm = farms_.rbegin(); farm != farms_.rend(); ++farm)
+        for (int slot : (*farm)->fedHorses()) {
+            if (static_cast<int>(sales.size()) >= count)
+                return sales;
+            sales.push_back({farm->get(), slot});
+        }
+    return sales;
+}
+
+int AnimalFarms::fedHorses() const
+{
+    int horses = 0;
+    for (const auto& farm : farms_)
+        horses += static_cast<int>(farm->fedHorses().size());
+    return horses;
+}
+
+} // namespace velmora::farm
