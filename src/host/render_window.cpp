@@ -14,6 +14,15 @@ RenderWindow::RenderWindow(int width, int height, Kind kind)
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("Velmora needs a display to show its window: ") +
                                  SDL_GetError());
+    // With no display SDL falls back on a driver that shows nothing; a player would wait for a window in
+    // vain.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (kind == Kind::Desktop && (driver == "offscreen" || driver == "dummy") &&
+        !SDL_getenv("SDL_VIDEODRIVER")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error(
+            "Velmora needs a display to show its window, and none was found (DISPLAY is not set)");
+    }
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");

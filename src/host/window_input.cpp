@@ -30,10 +30,13 @@ WindowInput::Outcome WindowInput::handle(const SDL_Event& event, const Letterbox
         return Outcome::Quit;
     case SDL_WINDOWEVENT:
         switch (event.window.event) {
+        // A window taken off the screen, minimised or hidden, is a phone sent to the background.
         case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
             return Outcome::Minimised;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
             return Outcome::Restored;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             return Outcome::Resized;
