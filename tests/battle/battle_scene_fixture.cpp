@@ -14,7 +14,11 @@ namespace {
 velmora::testing::HeadlessGame::Options options()
 {
     velmora::testing::HeadlessGame::Options options;
-    options.scenes = [](SceneTable& table) { registerScenes(table); };
+    options.scenes = [](SceneTable& table) {
+        registerScenes(table);
+        // Where the last battle's win and the pause popup's menu button lead.
+        table.add<Scene>("scripts.menu");
+    };
     options.seeded = true;
     return options;
 }
@@ -84,6 +88,8 @@ std::optional<Point> BattleSceneFixture::buyButtonOf(const TowerKind& kind)
 bool BattleSceneFixture::buyByTaps(int block, TowerType type)
 {
     advance(50);
+    if (!scene() || battle().status() != Battle::Status::Playing)
+        return false;
     tap(screenOf(block));
     advance(50);
     if (battle().menus().open() != TowerMenus::Open::Shop) {
@@ -115,9 +121,62 @@ bool BattleSceneFixture::buyByTaps(int block, TowerType type)
     if (!button)
         return false;
     std::size_t before = battle().towers().size();
+    if (battle().status() != Battle::Status::Playing)
+        return false;
     tap(*button);
     advance(50);
     return battle().towers().size() > before;
+}
+
+bool BattleSceneFixture::upgradeByTaps(Tower& tower)
+{
+    advance(50);
+    if (!scene() || battle().status() != Battle::Status::Playing)
+        return false;
+    const FieldPlacement& field = battle().level().field;
+    Place body = tower.position();
+    tap({field.x + field.scale * body.x, field.y + field.scale * body.y});
+    advance(50);
+    if (battle().menus().open() != TowerMenus::Open::Popup || battle().menus().tower() != &tower) {
+        if (battle().menus().open() != TowerMenus::Open::None)
+            tap({field.x + field.scale * body.x, field.y + field.scale * body.y});
+        advance(50);
+        return false;
+    }
+    // The popup stands a little above the block's place on the screen.
+    Place p = tower.tilePlace();
+    Point a{p.x + (p.x - (p.x - field.x) / field.scale) / 0.9f,
+            p.y + (p.y - (p.y - field.y) / field.scale) / 0.9f};
+    int level = tower.upgradeLevel;
+    if (battle().status() != Battle::Status::Playing)
+        return false;
+    tap({a.x, a.y + 100});
+    advance(50);
+    return tower.upgradeLevel > level;
+}
+
+int BattleSceneFixture::placeForRam()
+{
+    const Battle& fight = battle();
+    int best = 0;
+    int bestReach = -1;
+    for (int block = 1; block <= blockCount; ++block) {
+        if (!fight.layout().takesTowers(block))
+            continue;
+        Place at = fight.placeOf(block);
+        int least = 1 << 20;
+        for (std::size_t path = 0; path < fight.paths().count(); ++path) {
+            int road = 0;
+            for (int step : fight.paths().path(path)) {
+                Place on = fight.placeOf(step);
+                road += std::hypot(on.x - at.x, on.y - at.y) <= 225;
+            }
+            least = std::min(least, road);
+        }
+        if (least > bestReach)
+            bestReach = least, best = block;
+    }
+    return best;
 }
 
 std::vector<int> BattleSceneFixture::placesByTheRoad()

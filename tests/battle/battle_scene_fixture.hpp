@@ -29,8 +29,12 @@ public:
     /// Taps the block and the buy button of the kind's shop row, dragging the list to it when it lies
     /// below; false when the block opened no shop or the row is not offered.
     bool buyByTaps(int block, TowerType type);
+    /// Taps the tower and its popup's upgrade button; false when either could not be reached.
+    bool upgradeByTaps(Tower& tower);
     /// Free blocks beside the roads, from the roads' ends back.
     std::vector<int> placesByTheRoad();
+    /// The free block that reaches the most of every road at once, within a grown hero's range.
+    int placeForRam();
 
 private:
     std::optional<Point> buyButtonOf(const TowerKind& kind);

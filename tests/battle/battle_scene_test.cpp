@@ -61,8 +61,10 @@ void defend(BattleSceneFixture& fixture, std::vector<int>& places)
     };
     auto buyOne = [&] {
         const TowerKind* ram = offered(TowerType::Ram);
-        if (ram && battle.points() >= ram->cost)
+        if (ram && battle.points() >= ram->cost) {
+            places.insert(places.begin(), fixture.placeForRam());
             return buy(ram);
+        }
         if (ram && battle.wavesStarted() >= battle.waveTable().count() - 4)
             return false;
         if (battle.points() >= 1000)
@@ -78,20 +80,41 @@ void defend(BattleSceneFixture& fixture, std::vector<int>& places)
     };
     while (buyOne()) {
     }
+    // With every place taken, it makes the towers stronger, Ram first.
+    if (!battle.level().upgrades() || places.size() > 1)
+        return;
+    std::vector<Tower*> standing;
+    for (auto& tower : battle.towers())
+        if (tower->onField)
+            standing.push_back(tower.get());
+    std::ranges::stable_partition(standing,
+                                  [](Tower* tower) { return tower->kind().type == TowerType::Ram; });
+    for (Tower* tower : standing) {
+        int price = battle.upgradePrice(*tower);
+        if (price > 0 && price <= battle.points() && battle.status() == Battle::Status::Playing)
+            fixture.upgradeByTaps(*tower);
+    }
 }
 
-TEST(BattleScene, BattlesAreWonByTapsAndDrags)
+TEST(BattleScene, EachBattleIsWonByTapsAndDrags)
 {
-    // The sea and the shore need upgrades as well as towers; this player builds only.
-    for (const BattleLevelData* level : {&level3, &level6}) {
+    for (const BattleLevelData* level : battleLevels) {
         SCOPED_TRACE(level->level);
         BattleSceneFixture fixture;
         fixture.enter(*level);
         fixture.closeStartHelp();
-        std::vector<int> places = fixture.placesByTheRoad();
-        Battle::Status end = playOut(fixture, 60 * 60 * 1000, [&] { defend(fixture, places); });
-        EXPECT_EQ(end, Battle::Status::Won)
-            << fixture.battle().towers().size() << " towers, wave " << fixture.battle().wavesStarted();
+        Battle::Status end = playOut(fixture, 60 * 60 * 1000, [&] {
+            // Broken towers leave their blocks free again.
+            std::vector<int> places;
+            for (int block : fixture.placesByTheRoad())
+                if (std::ranges::none_of(fixture.battle().towers(), [&](auto& tower) {
+                        return tower->onField && tower->tile() == block;
+                    }))
+                    places.push_back(block);
+            defend(fixture, places);
+        });
+        ASSERT_NE(fixture.scene(), nullptr);
+        EXPECT_EQ(end, Battle::Status::Won) << "wave " << fixture.battle().wavesStarted();
     }
 }
 
