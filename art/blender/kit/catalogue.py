@@ -199,7 +199,7 @@ def fruit():
               finish=grey)
 
 
-FRUIT_ZOOM = {'Pomegranate': .82, 'Banana': .72, 'Cherry': .82, 'Berry': 1.0, 'Strawberry': 1.0, 'Mango': .75}
+FRUIT_ZOOM = {'Pomegranate': .82, 'Banana': .88, 'Cherry': .82, 'Berry': 1.0, 'Strawberry': 1.0, 'Mango': .75}
 
 
 def buildings():
@@ -443,7 +443,7 @@ def battle_people():
         sheet = (375, 786) if key == 'LAKSHMAN' else (503, 875)
         yield Job(f'assets/level3/{key}.png', frame, shapes, ground_at(frame, 37.5), 5, sheet=sheet, group='heroes')
     yield Job('assets/level5/towers/catapult.png', (131, 111),
-              [lambda turn=turn, r=r: st.catapult(r).turn(z=turn) for turn in (0, 90, 180, 270) for r in (0, 1)], ground_at((131, 111), 37.5), 4,
+              [lambda turn=turn, r=r: st.catapult(r).turn(z=turn) for turn in (0, 90, 180, 270) for r in (0, 1)], (65.5, 76), 4,
               group='heroes')
 
 
@@ -502,7 +502,7 @@ def enemies():
                      lambda p: creatures.vulture(p), 30, shadow=False, most=1.2, centred=True)
     dino, plates = creatures.dinosaur()
     yield beast_walk('assets/level4/enemies/Dinasaur.png', (874 / 6, 59), 6, ('rlu', 'lru', 'lrd', 'rld'), (6, 6, 6, 5),
-                     lambda p: quadruped(dino, p) + plates, 30, blanks=1, sheet=(874, 236), most=1.0, ground=(874 / 12, 45))
+                     lambda p: quadruped(dino, p) + plates, 30, blanks=1, sheet=(874, 236), most=1.0, centred=True)
     croc = creatures.crocodile()
     teeth = group(limb([(x, -1.2, .37), (x, -1.2, .31)], [.02, .003], CREAM, rows=2) for x in (-.1, -.05, .05, .1))
     yield beast_walk('assets/level4/enemies/Crocodile.png', (108, 126), 7, ('rlu', 'lru', 'rld', 'lrd'), (8,) * 4,
@@ -518,14 +518,16 @@ def badge(image):
     """A round badge for the dark wave strip: a light ring and a warm face behind the enemy."""
     from PIL import Image, ImageDraw
     size = image.size
-    out = Image.new('RGBA', size)
-    draw = ImageDraw.Draw(out)
-    draw.ellipse((1, 1, size[0] - 2, size[1] - 2), fill=(255, 214, 120, 255))
-    draw.ellipse((5, 5, size[0] - 6, size[1] - 6), fill=(250, 236, 200, 255))
-    mask = Image.new('L', size)
-    ImageDraw.Draw(mask).ellipse((5, 5, size[0] - 6, size[1] - 6), fill=255)
+    big = [n * 4 for n in size]
+
+    def disc(inset, fill, mode='RGBA'):
+        layer = Image.new(mode, big)
+        ImageDraw.Draw(layer).ellipse((inset * 4, inset * 4, big[0] - 1 - inset * 4, big[1] - 1 - inset * 4), fill=fill)
+        return layer.resize(size, Image.LANCZOS)
+    out = disc(1, (255, 214, 120, 255))
+    out.alpha_composite(disc(4.5, (250, 236, 200, 255)))
     inner = Image.new('RGBA', size)
-    inner.paste(image, (0, 0), mask)
+    inner.paste(image, (0, 0), disc(4.5, 255, 'L'))
     out.alpha_composite(inner)
     return out
 
@@ -541,9 +543,9 @@ def wave_badges():
             'octo2': lambda: creatures.octopus(.2, colour('8a5ad0', .3), height=1.6, spread=.9, arms=6, spots=colour('c0f0a0')).turn(z=20),
             'giant': lambda: creatures.octopus(.2, colour('c8281c', .4), height=1.0, spread=1.2, crown=True, spots=colour('ffc42e', 1)).turn(z=20),
             'bear': lambda: quadruped(creatures.bear(), None, look=-20).turn(z=40),
-            'vulture': lambda: creatures.vulture(.1).move(0, 0, -.9).turn(z=20),
-            'dino': lambda: (quadruped(dino, None) + plates).turn(z=60),
-            'croc': lambda: (quadruped(creatures.crocodile(), None) + creatures.scutes(1.6, .47, 8, colour('2a5a3a'))).turn(z=60),
+            'vulture': lambda: within(creatures.vulture(.25).move(0, 0, -.9), lambda p: np.abs(p[:, 0]) < .7).turn(z=20),
+            'dino': lambda: (quadruped(dino, None, look=-25) + plates).turn(z=110),
+            'croc': lambda: (quadruped(creatures.crocodile(), None, look=-20) + creatures.scutes(1.2, .5, 7, colour('2a5a3a'), -.4)).turn(z=115),
             'crab': lambda: creatures.crab(.1).turn(z=20),
         }[kind]
     table = {3: [person('soldier1'), person('soldier2'), person('soldier3'), person('soldier4')],
@@ -556,6 +558,15 @@ def wave_badges():
             yield Job(f'assets/level{level}/waveicons/{i + 1}.png', (38, 38), [make], (19, 33), most=3, shadow=False, finish=badge, margin=4, group='badges', centred=True)
     yield Job('assets/level3/waveicons/bali.png', (38, 38), [person('bali')], (19, 33), most=3, shadow=False, finish=badge, margin=4, group='badges',
               centred=True)
+
+
+def within(shape, keep):
+    """Only the part of a shape whose points pass `keep`: a bust, a close-up."""
+    inside = keep(shape.points)
+    faces = shape.faces[np.all(inside[shape.faces], 1)]
+    index = np.full(len(shape.points), -1)
+    index[inside] = np.arange(inside.sum())
+    return Shape(shape.points[inside], index[faces], shape.colours[inside])
 
 
 def portrait(name):

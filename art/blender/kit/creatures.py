@@ -133,11 +133,11 @@ def vulture(phase):
         rows = []
         for t in np.linspace(0, 1, 7):
             x = side * (.15 + span * t)
-            z = .05 + lift * .9 * t ** 1.3
+            z = .05 + lift * .4 * t ** 1.3
             rows.append([(x, -.3 + .05 * t, z), (x, .2 - .1 * t, z - .02), (x, .45 - .15 * t, z - .05)])
         wings += sheet(np.array(rows), lambda s: np.where((s.points[:, 1:2] > .25), mix(feather, CREAM, .2), feather) * np.ones((1, 4)))
         for t in (.7, .85, 1):
-            wings += limb([(side * (.15 + span * t), .3, .05 + lift * .9 * t ** 1.3), (side * (.2 + span * t), .55, .05 + lift * .9 * t ** 1.3)],
+            wings += limb([(side * (.15 + span * t), .3, .05 + lift * .4 * t ** 1.3), (side * (.2 + span * t), .55, .05 + lift * .4 * t ** 1.3)],
                           [.04, .008], INK, rows=3)
     legs = group(limb([(x, .2, -.15), (x, .3, -.3)], .025, colour('f0d060'), rows=3) for x in (-.08, .08))
     return (body + head + tail + wings + legs).move(0, 0, .9)
@@ -147,9 +147,9 @@ def dinosaur():
     """Returns the beast and the row of plates along its back."""
     skin = colour('6aa040', .2)
     spikes = group(limb([(0, y, .93 - abs(y) * .08), (0, y + .05, 1.15 - abs(y) * .15)], [.07, .005], colour('e86a20'), rows=3)
-                   for y in np.linspace(-.5, .9, 9))
-    beast = Beast(skin, colour('e8d890'), colour('4a5030'), girth=.36, length=.55, leg=.3, leg_radius=.11, neck=(.42, .12), head=1.2,
-                  snout=(.4, .15), ear=(.06, .05, 0), tail=(2.0, .2, .04), hump=.1)
+                   for y in np.linspace(-.45, .8, 8))
+    beast = Beast(skin, colour('e8d890'), colour('4a5030'), girth=.36, length=.5, leg=.3, leg_radius=.11, neck=(.42, .12), head=1.2,
+                  snout=(.4, .15), ear=(.06, .05, 0), tail=(1.5, .2, .04), hump=.1)
     return beast, spikes
 
 

@@ -337,18 +337,18 @@ def banana(stage, seed=1):
     leaves = scatter(blade, np.outer(.8 * size + lift * .08, (0, 0, 1)), polar(1, np.arange(count) * 137.5 + 40, lift + upright), sizes=rng.uniform(1, 1.2, count) * size)
     plant = limb([(0, 0, .03), (0, 0, 1.0 * size)], [.11, .055], along(WOOD[2], *LEAF[2:]), cap=.3) + leaves + verge(.15, 4, rng)
     # the bunch hangs out toward the player from below the leaves
-    top = vec(.3, -.3, .8 * size)
-    stalk = limb([(0, 0, .9 * size), top + (0, 0, .05), top + (.05, -.05, -.15)], .03, LEAF[1], rows=6)
+    top = vec(.32, -.32, .85 * size)
+    stalk = limb([(0, 0, .9 * size), top + (0, 0, .08), top + (.04, -.04, -.1)], .04, LEAF[1], rows=6)
     if stage == 3:
-        plant += stalk + blob(top + (.06, -.06, -.3), (.1, .1, .17), colour('a02060'))
+        plant += stalk + blob(top + (.05, -.05, -.35), (.13, .13, .22), colour('a02060'))
     if stage >= 4:
         hand = colour('7ab030', .3) if stage == 4 else colour('ffd42a', .3)
         plant += stalk
-        for k in range(4):
-            for a in np.arange(0, 360, 40):
-                finger = limb([(0, 0, 0), (0, -.05, .07), (0, -.065, .2)], [.03, .034, .014], rising(deepen(hand, .3), hand), rows=5)
-                plant += finger.turn(z=a).move(top + (.05, -.05, -.1 - k * .1))
-        plant += blob(top + (.06, -.06, -.55), (.07, .07, .1), colour('a02060'))
+        for k in range(3):
+            for a in np.arange(0, 360, 36):
+                finger = limb([(0, 0, 0), (0, -.08, .1), (0, -.1, .3)], [.045, .05, .02], rising(deepen(hand, .3), hand), rows=6)
+                plant += finger.turn(z=a).move(top + (.04, -.04, -.12 - k * .17))
+        plant += blob(top + (.05, -.05, -.62), (.09, .09, .13), colour('a02060'))
     return plant
 
 

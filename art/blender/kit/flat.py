@@ -80,13 +80,15 @@ def periodic_noise(size, scale, seed):
 
 
 def water_fill():
+    """Ripples: a net of bright caustic lines over a faint blue, wrapping round both ways."""
     size = 512
-    a, b = periodic_noise(size, 60, 1), periodic_noise(size, 25, 2)
-    lines = np.abs(np.sin((a * 2.2 + b * .6) * np.pi * 6))
-    caustic = np.clip(1 - lines * 4, 0, 1) ** 1.5
+    a, b = periodic_noise(size, 110, 1), periodic_noise(size, 45, 2)
+    field = a * 1.0 + b * .35
+    lines = np.abs(np.sin(field * np.pi * 5))
+    caustic = np.clip(1 - lines * 2.2, 0, 1) ** 1.2
     rgba = np.zeros((size, size, 4))
-    rgba[..., :3] = np.array([.55, .9, 1.0]) * (.6 + .4 * caustic[..., None])
-    rgba[..., 3] = .25 + .6 * caustic
+    rgba[..., :3] = np.array([.62, .92, 1.0]) * (.75 + .25 * caustic[..., None])
+    rgba[..., 3] = .12 + .78 * caustic
     save('assets/level4/water-fill.png', Image.fromarray((rgba * 255).astype('uint8'), 'RGBA'))
 
 
