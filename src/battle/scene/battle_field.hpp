@@ -26,7 +26,13 @@ public:
 
     /// Draws the grid from the saved map, read back in block order.
     void build(const std::vector<save::Block>& blocks, const Layout& layout);
-    Group& tileGroup(int block) const { return *tiles_.at(block); }
+    /// A block's layer; the field itself for a block the saved map did not have.
+    Group& tileGroup(int block) const
+    {
+        if (block < 1 || block > blockCount || !tiles_[block])
+            return scroll_;
+        return *tiles_[block];
+    }
     Handle<Group> tileHandle(int block) const { return tiles_.at(block); }
 
 private:

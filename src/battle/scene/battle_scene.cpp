@@ -348,8 +348,7 @@ void BattleScene::towerRemoved(Tower& tower)
 
 void BattleScene::shotFired(const Shot& shot)
 {
-    Group& layer =
-        shot.layerBlock >= 1 && shot.layerBlock <= blockCount ? field_->tileGroup(shot.layerBlock) : *scroll_;
+    Group& layer = field_->tileGroup(shot.layerBlock);
     Handle<DisplayObject> object;
     if (shot.whirlwind) {
         auto wind =
