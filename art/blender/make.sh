@@ -28,6 +28,7 @@ for name in "${ours[@]}"; do
 done
 
 if [ $# -eq 0 ] || [ ${#renders[@]} -gt 0 ]; then
+  rm -f out/logs/render-[0-9]*.log
   pids=()
   for ((i = 0; i < jobs; i++)); do
     blender -b -t "$threads" -P kit/make.py -- --slice "$i/$jobs" --threads "$threads" "${renders[@]}" \
@@ -35,7 +36,7 @@ if [ $# -eq 0 ] || [ ${#renders[@]} -gt 0 ]; then
     pids+=($!)
   done
   for pid in "${pids[@]}"; do wait "$pid"; done
-  grep -h '^[>!]' out/logs/render-*.log || true
+  grep -h '^[>!]' out/logs/render-[0-9]*.log || true
 fi
 
 # Flat pictures and the backdrops are drawn from the rendered tiles and trees, so they come last.

@@ -251,7 +251,7 @@ def bundle(crop):
 def harvest(crop, step, steps):
     """A step of the harvest: pieces burst up out of the field, then draw together into the bundle."""
     if step == steps - 1:
-        return bundle(crop).scale(1.3).move(0, 0, .55)
+        return bundle(crop).scale(2.0 if crop in ('wheat', 'millet', 'cane', 'corn') else 1.3).move(0, 0, .45)
     rng = default_rng(sum(map(ord, crop)) % 97)
     count = 14
     start = np.c_[rng.uniform(-.7, .7, count), rng.uniform(-.7, .7, count), np.full(count, .2)]

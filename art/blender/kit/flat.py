@@ -351,13 +351,16 @@ def backbg():
     placed = []
     for _ in range(900):
         x, y = rng.uniform(-100, size[0] + 100), rng.uniform(-100, size[1] + 150)
-        # the farm's land covers a diamond centred at (1920, 1070), 4140 by 2070: leave it bare
-        if abs(x - 1920) / 2070 + abs(y - 1070) / 1035 < .97:
+        grow = rng.uniform(.9, 1.25)
+        # the farm's land covers a diamond centred at (1920, 1070), 4140 by 2070: nothing may reach into it,
+        # or the land tiles would cut the crowns off
+        top = y - 150 * grow
+        if min(abs(x - 1920) / 2070 + abs(yy - 1070) / 1035 for yy in (y, top)) < .99:
             continue
-        placed.append((y, x, int(rng.integers(4))))
-    for y, x, k in sorted(placed):
+        placed.append((y, x, int(rng.integers(4)), grow))
+    for y, x, k, grow in sorted(placed):
         image, anchor = trees[k], anchors[k]
-        s = ppu * rng.uniform(.9, 1.25)
+        s = ppu * grow
         image = image.resize((int(image.width * s / 2 * 2), int(image.height * s / 2 * 2)), Image.LANCZOS)
         paste_clipped(layer, image, x * ppu, y * ppu, (anchor[0] * s, anchor[1] * s))
     save('assets/backbg.png', layer.convert('RGB'))
