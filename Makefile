@@ -21,7 +21,7 @@ bench: build
 
 # make art remakes every picture and sound; make art NAME=assets/menu/bg.png only that one.
 art:
-	./art/make-all $(NAME)
+	./art/make-all $(if $(NAME),"$(NAME)")
 
 format:
 	git ls-files '*.cpp' '*.hpp' | xargs clang-format -i
