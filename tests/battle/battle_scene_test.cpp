@@ -153,6 +153,18 @@ TEST(BattleScene, WinningTheFirstBattleOpensTheNextAsTheOverlayOpens)
     }
     ASSERT_EQ(fixture.battle().status(), Battle::Status::Won);
     EXPECT_TRUE(fixture.game().db().levels().canPlay(4)); // before any tap on the overlay
+    // The 91 fallen leave nothing behind that a frame would visit or a timer would wake.
+    fixture.advance(1000);
+    int drawn = 0;
+    std::function<void(DisplayObject&)> count = [&](DisplayObject& object) {
+        ++drawn;
+        if (auto* group = dynamic_cast<Group*>(&object))
+            for (std::size_t i = 0; i < group->numChildren(); ++i)
+                count(group->child(i));
+    };
+    count(*fixture.scene()->group());
+    EXPECT_LT(drawn, 361 * 3 + 100);
+    EXPECT_LT(fixture.headless().engine().scheduler().size(), 20u);
     fixture.tap({480, 270});
     fixture.advance(1000);
     EXPECT_EQ(fixture.headless().stagero().getCurrScene(), "scripts.level4.storyboard");
