@@ -138,6 +138,45 @@ TEST(BattleScene, TheHudsBoxesTakeNoTapsAndItsButtonsKeepTheirs)
     EXPECT_EQ(fixture.battle().menus().open(), TowerMenus::Open::None);
 }
 
+TEST(BattleScene, ABuyClickBuysAndReachesNoBlockBeneathTheShop)
+{
+    BattleSceneFixture fixture;
+    fixture.enter(level3);
+    fixture.closeStartHelp();
+    const Point buyButton{8 + 230, 50 + 50 + 2 * 190}; // the Serpent Arrow Plant's, in the shop's third row
+    fixture.tap(buyButton);
+    ASSERT_EQ(fixture.battle().menus().open(), TowerMenus::Open::Shop) << "free land lies beneath the button";
+    fixture.tap(fixture.screenOf(200)); // closes it
+    ASSERT_EQ(fixture.battle().menus().open(), TowerMenus::Open::None);
+    fixture.tap(fixture.screenOf(200));
+    ASSERT_EQ(fixture.battle().menus().open(), TowerMenus::Open::Shop);
+    fixture.tap(buyButton);
+    EXPECT_EQ(fixture.battle().towers().size(), 1u);
+    // A click that also reached a block would have closed the shop at once instead of after its moment.
+    EXPECT_EQ(fixture.battle().menus().open(), TowerMenus::Open::Shop);
+    fixture.advance(40);
+    EXPECT_EQ(fixture.battle().menus().open(), TowerMenus::Open::None);
+}
+
+TEST(BattleScene, ASuspendPausesTheBattleBehindItsPausePopup)
+{
+    BattleSceneFixture fixture;
+    fixture.enter(level5);
+    fixture.closeStartHelp();
+    fixture.advance(3000);
+    fixture.headless().suspend();
+    fixture.headless().resume();
+    fixture.advance(5000);
+    EXPECT_TRUE(fixture.battle().paused());
+    std::size_t spawned = fixture.battle().everyEnemy().size();
+    fixture.advance(5000);
+    EXPECT_EQ(fixture.battle().everyEnemy().size(), spawned);
+    // Resume, at the popup's left column.
+    fixture.tap({100 + 0.8f * level5.pause.left, 50 + 0.8f * 240});
+    fixture.advance(100);
+    EXPECT_FALSE(fixture.battle().paused());
+}
+
 TEST(BattleScene, WinningTheFirstBattleOpensTheNextAsTheOverlayOpens)
 {
     BattleSceneFixture fixture;
