@@ -59,6 +59,10 @@ public:
     FarmContext& context() { return context_; }
     FieldPopups& fieldPopups() { return fieldPopups_; }
     BuildPopup& buildPopup() { return *buildPopup_; }
+    FarmLand& land() { return *land_; }
+    Heroes& heroes() { return *heroes_; }
+    AnimalFarms& animalFarms() { return *farms_; }
+    Hut* hut() const { return hut_.get(); }
 
     /// Rama and Lakshman arrive after the first level's win: the camera follows, the hut opens, the
     /// berries ripen for him, and the other heroes and their helps come later.

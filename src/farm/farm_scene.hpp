@@ -34,6 +34,9 @@ public:
     void callRamaLaxman() override;
     void closeAllPopups() override;
 
+    /// The farm while it runs; none once it has been torn down.
+    Farm* farm() const { return farm_.get(); }
+
 private:
     void makeButtons();
     void start();

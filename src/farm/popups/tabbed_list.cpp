@@ -15,6 +15,7 @@ TabbedList::TabbedList(Engine& engine, const TabbedListLook& look, std::span<con
     auto column = frame_.group()->add<ScrollView>(
         engine, ScrollOptions{.width = 190, .height = look.height, .horizontal = false});
     column->setPosition(look.tabsLeft + 95, look.top + look.height / 2);
+    column_ = column;
     for (const ShelfTab& tab : tabs) {
         auto picture = column->content().add<Image>(std::string{tab.picture});
         picture->setPosition(90, tab.y);
@@ -39,14 +40,33 @@ void TabbedList::refresh()
 {
     if (!isOpen() || !shown_)
         return;
-    if (list_)
+    if (list_) {
+        stop(list_);
         list_->removeSelf();
+    }
     list_ = frame_.group()->add<ScrollView>(
         engine_, ScrollOptions{.width = look_.listWidth, .height = look_.height, .horizontal = false});
     list_->setPosition(look_.listLeft + look_.listWidth / 2, look_.top + look_.height / 2);
     fill_(*shown_, list_->content());
     const Box box = list_->content().contentBox();
     list_->setScrollSize(look_.listWidth, std::max(box.bottom + listSpace, look_.height));
+}
+
+} // namespace velmora::farm
+
+namespace velmora::farm {
+
+void TabbedList::stop(Handle<ScrollView>& view)
+{
+    if (view)
+        view->scrollTo(view->scrollPosition());
+}
+
+void TabbedList::close()
+{
+    stop(list_);
+    stop(column_);
+    frame_.close();
 }
 
 } // namespace velmora::farm

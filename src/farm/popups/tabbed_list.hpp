@@ -36,17 +36,21 @@ public:
     void show(const ShelfTab& tab);
     /// Makes the shown list afresh, after a purchase changed what it offers.
     void refresh();
-    void close() { frame_.close(); }
+    void close();
     bool isOpen() const { return frame_.isOpen(); }
 
     static constexpr float listSpace = 20;
 
 private:
+    /// A scroll view must not be removed while it glides on.
+    static void stop(Handle<ScrollView>& view);
+
     Engine& engine_;
     TabbedListLook look_;
     Fill fill_;
     PopupFrame frame_;
     Handle<ScrollView> list_;
+    Handle<ScrollView> column_;
     const ShelfTab* shown_ = nullptr;
 };
 

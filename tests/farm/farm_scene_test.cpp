@@ -1,0 +1,155 @@
+#include "farm/land/hut.hpp"
+#include "farm/market_goods.hpp"
+#include "farm/popups/build_popup.hpp"
+#include "farm/walkers/heroes.hpp"
+#include "farm_scene_fixture.hpp"
+#include "shell/game.hpp"
+
+namespace velmora::farm::test {
+namespace {
+
+// Where the build popup's parts show on the screen: the popup is drawn at 0.8 from (100, 50).
+constexpr Point othersTab{100 + 0.8f * (220 + 90), 50 + 0.8f * (160 + 150)};
+constexpr Point firstItem{100 + 0.8f * (435 + 50), 50 + 0.8f * (160 + 70)};
+
+TEST_F(FarmSceneTest, BuildsTheSavedFarm)
+{
+    enter();
+    ASSERT_NE(scene(), nullptr);
+    EXPECT_EQ(farm().land().blocks().size(), 900u);
+    EXPECT_EQ(block(253).type, save::BlockType::Field);
+    EXPECT_FALSE(block(253).isEmpty);
+    EXPECT_TRUE(block(1).hasObstacle) << "a tree";
+    EXPECT_EQ(farm().meter().points().points, 500);
+    EXPECT_EQ(shown("assets/others/CAVE.png"), 1);
+}
+
+TEST_F(FarmSceneTest, ATapOnTheMapWhileAFieldPopupIsOpenOnlyClosesIt)
+{
+    enter();
+    tapBlock(253);
+    ASSERT_TRUE(farm().fieldPopups().isOpen()) << "the growth meter over the sown corn";
+    tapBlock(125);
+    EXPECT_FALSE(farm().fieldPopups().isOpen());
+    EXPECT_FALSE(farm().buildPopup().isOpen());
+    tapBlock(125);
+    EXPECT_TRUE(farm().buildPopup().isOpen()) << "the next tap on free land does open it";
+}
+
+TEST_F(FarmSceneTest, ARefusedFarmKeepsItsUnit)
+{
+    db().store().setCount(save::Shelf::Others, "SHEEPFARM", 1);
+    enter();
+    // Next to the seeded fields, which stand in the way of its ground.
+    tapBlock(314);
+    ASSERT_TRUE(farm().buildPopup().isOpen());
+    tap(othersTab);
+    tap(firstItem);
+    ASSERT_TRUE(game().engine().alerts().top());
+    EXPECT_EQ(game().engine().alerts().top()->message, "You can't place FARM here.");
+    EXPECT_EQ(count("SHEEPFARM"), 1);
+    headless().answerAlert(1);
+
+    // Among trees, which leave their blocks open to building; the land below the tree's picture is tapped.
+    const Point at = centre(32);
+    tap({at.x, at.y + 20});
+    ASSERT_TRUE(farm().buildPopup().isOpen());
+    tap(othersTab);
+    tap(firstItem);
+    advance(200);
+    EXPECT_FALSE(game().engine().alerts().top());
+    EXPECT_EQ(count("SHEEPFARM"), 0);
+    EXPECT_EQ(block(32).type, save::BlockType::Farm);
+    EXPECT_FALSE(block(33).isEmpty);
+    EXPECT_TRUE(block(34).hasObstacle) << "two to the right is its ground too";
+}
+
+TEST_F(FarmSceneTest, TheGuardsBlockTakesNoBuildingOnceHeIsBought)
+{
+    enter();
+    ASSERT_TRUE(block(423).isEmpty);
+    game().act([&] { farm().recordPurchase(tribalGuardRow); });
+    farm().showPurchase(tribalGuardRow);
+    advance(600);
+    EXPECT_FALSE(block(423).isEmpty);
+    EXPECT_FALSE(block(423).hasObstacle) << "walkers still pass him";
+    tapBlock(423);
+    EXPECT_FALSE(farm().buildPopup().isOpen());
+    EXPECT_EQ(shown("assets/others/TRIBALGUARD.png"), 1);
+}
+
+TEST_F(FarmSceneTest, FellingAfterBuildingOnTheTreesBlockKeepsTheBuilding)
+{
+    db().store().setCount(save::Shelf::Others, "FIELD", 1);
+    db().store().setCount(save::Shelf::Others, "AXE", 1);
+    enter();
+    const Point at = centre(32);
+    // The land below the tree's picture answers as free land does.
+    tap({at.x, at.y + 20});
+    ASSERT_TRUE(farm().buildPopup().isOpen());
+    tap(othersTab);
+    tap(firstItem);
+    ASSERT_EQ(block(32).type, save::BlockType::Field);
+    tap({at.x, at.y - 35});
+    ASSERT_TRUE(farm().fieldPopups().isOpen()) << "the axe over the tree";
+    tap({at.x - 50, at.y});
+    advance(1500);
+    EXPECT_EQ(count("WOOD"), 1);
+    EXPECT_EQ(count("AXE"), 0);
+    const auto saved = db().farmMap().blocks();
+    EXPECT_EQ(saved[31].type, save::BlockType::Field);
+}
+
+TEST_F(FarmSceneTest, TheAxeCutsOnceHoweverQuicklyItIsPressedAgain)
+{
+    db().store().setCount(save::Shelf::Others, "AXE", 3);
+    enter();
+    const Point at = centre(252);
+    tap({at.x, at.y - 35});
+    ASSERT_TRUE(farm().fieldPopups().isOpen());
+    const Point cut{at.x - 50, at.y};
+    for (int press = 0; press < 2; ++press) {
+        headless().press(cut);
+        headless().release(cut);
+    }
+    advance(1500);
+    EXPECT_EQ(count("WOOD"), 1);
+    EXPECT_EQ(count("AXE"), 2);
+}
+
+TEST_F(FarmSceneTest, TheSecondLevelIsPlayedTowardsTwentyThousand)
+{
+    db().settings().setFarmLevel(2);
+    db().points().save({600, 5000});
+    enter();
+    EXPECT_EQ(farm().meter().points().target, 20000);
+    ASSERT_NE(farm().hut(), nullptr);
+    EXPECT_TRUE(farm().hut()->isOpen()) << "a hut left locked at the first win opens at the second level";
+    EXPECT_EQ(db().farmMap().blocks()[288].state, save::BlockState::On);
+    advance(25000);
+    EXPECT_EQ(farm().heroes().block(Heroes::Rama), 346);
+    EXPECT_EQ(farm().heroes().block(Heroes::Lakshman), 376);
+}
+
+TEST_F(FarmSceneTest, AResumeDuringAChangeOfSceneRebuildsTheFarmWhenItEnds)
+{
+    enter();
+    game().stagero().changeScene(std::string{FarmScene::sceneName}, Effect::Fade);
+    advance(50);
+    headless().resume();
+    advance(2000);
+    ASSERT_NE(scene(), nullptr);
+    EXPECT_NE(scene()->farm(), nullptr);
+    EXPECT_FALSE(game().stagero().isChangingScene());
+}
+
+TEST(Heroes, SugreevStandsOnTheLastFramesOfHisSheet)
+{
+    const auto look = Heroes::lookOf(Heroes::Sugreev);
+    for (const auto& sequence : look.sequences)
+        for (int frame : sequence.frames)
+            EXPECT_LE(frame, look.sheet.frameCount) << sequence.name;
+}
+
+} // namespace
+} // namespace velmora::farm::test
