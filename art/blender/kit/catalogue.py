@@ -483,7 +483,7 @@ def enemies():
                 ('assets/level6/enemies/Meghanath.png', (144, 124.75), 7, ('lru', 'rlu', 'rld', 'lrd'), 'meghanath', 50, (7, 7, 7, 7), 0)]
     sheets = {'assets/level5/enemies/ladyDemon.png': (420, 577), 'assets/level6/enemies/Meghanath.png': (1008, 499),
               'assets/level6/enemies/Akshyakumar.png': (1020, 845)}
-    most = {'assets/level3/soldier1.png': .8, 'assets/level3/soldier2.png': .85, 'assets/level3/soldier3.png': .9, 'assets/level3/soldier4.png': 1.1,
+    most = {'assets/level3/soldier1.png': 1.0, 'assets/level3/soldier2.png': 1.05, 'assets/level3/soldier3.png': 1.1, 'assets/level3/soldier4.png': 1.3,
             'assets/level3/BALI.png': 1.5}
     for path, frame, columns, order, name, lift, counts, blanks in humanoid:
         stoop = 12 if name == 'senior_lady_demon' else 0

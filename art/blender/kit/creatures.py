@@ -129,15 +129,15 @@ def vulture(phase):
     tail = sheet(np.array([[(-.1, .45, 0), (.1, .45, 0)], [(-.2, .85, -.02), (.2, .85, -.02)]]), deepen(feather, .3))
     wings = Shape()
     for side in (-1, 1):
-        span = 1.5
+        span = 1.2
         rows = []
         for t in np.linspace(0, 1, 7):
             x = side * (.15 + span * t)
-            z = .05 + lift * .4 * t ** 1.3
+            z = .05 + lift * .3 * t ** 1.3
             rows.append([(x, -.3 + .05 * t, z), (x, .2 - .1 * t, z - .02), (x, .45 - .15 * t, z - .05)])
         wings += sheet(np.array(rows), lambda s: np.where((s.points[:, 1:2] > .25), mix(feather, CREAM, .2), feather) * np.ones((1, 4)))
         for t in (.7, .85, 1):
-            wings += limb([(side * (.15 + span * t), .3, .05 + lift * .4 * t ** 1.3), (side * (.2 + span * t), .55, .05 + lift * .4 * t ** 1.3)],
+            wings += limb([(side * (.15 + span * t), .3, .05 + lift * .3 * t ** 1.3), (side * (.2 + span * t), .55, .05 + lift * .3 * t ** 1.3)],
                           [.04, .008], INK, rows=3)
     legs = group(limb([(x, .2, -.15), (x, .3, -.3)], .025, colour('f0d060'), rows=3) for x in (-.08, .08))
     return (body + head + tail + wings + legs).move(0, 0, .9)

@@ -88,7 +88,7 @@ def water_fill():
     caustic = np.clip(1 - lines * 2.2, 0, 1) ** 1.2
     rgba = np.zeros((size, size, 4))
     rgba[..., :3] = np.array([.62, .92, 1.0]) * (.75 + .25 * caustic[..., None])
-    rgba[..., 3] = .12 + .78 * caustic
+    rgba[..., 3] = .06 + .5 * caustic
     save('assets/level4/water-fill.png', Image.fromarray((rgba * 255).astype('uint8'), 'RGBA'))
 
 
