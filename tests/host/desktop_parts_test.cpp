@@ -65,8 +65,9 @@ TEST(Folders, APathThatWouldLeaveItsFolderIsRefused)
 
 TEST(Folders, TheSavedGameLivesUnderXdgDataHomeAndOneCopyHoldsIt)
 {
-    const auto base = std::filesystem::temp_directory_path() / "velmora-folders-test";
-    std::filesystem::remove_all(base);
+    std::string made = (std::filesystem::temp_directory_path() / "velmora-folders-XXXXXX").string();
+    ASSERT_TRUE(mkdtemp(made.data()));
+    const std::filesystem::path base = made;
     setenv("XDG_DATA_HOME", base.c_str(), 1);
     const std::filesystem::path folder = documentsFolder();
     EXPECT_EQ(folder, base / "velmora");

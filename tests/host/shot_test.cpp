@@ -28,7 +28,7 @@ TEST(Shot, AShotHasTheKnownScenesPixelsAtAnyWindowShape)
         host::HeadlessHost host(
             {.resources = resources.folder(), .width = window.width, .height = window.height}, testScene());
         host.wait(Millis(100));
-        const auto file = std::filesystem::temp_directory_path() / "velmora-shot-test.png";
+        const auto file = host.documents() / "shot.png"; // a fresh folder of its own, removed with the host
         ASSERT_TRUE(host.shot(file));
         const auto png = host::PngFile::read(file);
         std::filesystem::remove(file);
