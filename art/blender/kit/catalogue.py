@@ -262,13 +262,15 @@ def potter_at_wheel(phase):
 
 
 def hammering(phase):
+    """Frame 0 is the rest pose, hammer high; the blow falls on the anvil in front and bounces back up."""
     a = phase * TAU
     up = (np.cos(a) + 1) / 2
-    hand = (0, -.15 - .15 * (1 - up), .25 + .45 * up)
-    smith = figure(who('smith'), Pose(feet=((.06, -.1, 0), (-.06, .1, 0)), hands=((0, -.2, .15), hand), lean=10 + 8 * (1 - up), twist=-10))
+    smith = people.holding(who('smith'), right=people.hammer().turn(x=10 + 95 * (1 - up)), swing=1)
+    hand = (.02, -.05 - .3 * (1 - up), .42 * up - .2 * (1 - up))
+    body = figure(smith, Pose(feet=((.06, -.1, 0), (-.06, .1, 0)), hands=((0, -.15, .05), hand), lean=6 + 14 * (1 - up), twist=-12))
     anvil = rounded_box((0, 0, .22), (.35, .22, .18), rising(*[colour('3a3a48'), colour('6a6a80')]), .03) + lathe([(.12, 0), (.08, .14)], WOOD[1])
     work = st.arrow('plain', .6).turn(y=90).move(0, 0, .33)
-    return (smith + (anvil + work).move(0, -.55, 0)).turn(z=FACING['right'])
+    return (body + (anvil + work).move(-.25, -.62, 0)).turn(z=FACING['right'])
 
 
 # ---------------------------------------------------------------- item icons

@@ -156,11 +156,16 @@ def cart(with_wheels=True):
 
 
 def chariot():
-    body = cart().scale(1.1)
-    body += lathe([(.0, 0), (.55, .02), (.6, .6), (.5, .8)], banded(rising(*CLAY), (.7, .8, GOLD)), rows=20).scale(1.1, 1, 1).move(0, .1, .7)
-    body += b.pennant(1.8, SAFFRON).move(.6, .8, .7) + ring((0, .1, 1.55), .55, .04, GOLD)
-    body += rounded_box((0, .1, 1.4), (1.2, 1.0, .08), RED, .04)
-    return body
+    """A war chariot: two tall gilded wheels, a curved front, a parasol and a pennant."""
+    bed = rounded_box((0, .1, .75), (1.3, 1.4, .12), rising(*WOOD[1:]), .04)
+    front = lathe([(.0, 0), (.7, .02), (.72, .5), (.62, .9)], banded(rising(colour('a01c1c'), colour('e04a2a')), (.75, .85, GOLD)), rows=20)
+    front = front.warp(lambda p: np.where(p[:, 1:2] > .1, p * (1, 0, 1) + (0, .1, 0), p)).move(0, -.2, .8)
+    wheels = group(wheel(.72).turn(z=90).move(x, .25, .72) + ring((x, .25, .72), .72, .05, GOLD, (1, 0, 0)) for x in (-.78, .78))
+    axle = limb([(-.9, .25, .72), (.9, .25, .72)], .05, WOOD[0], rows=2)
+    pole_ = limb([(0, -.5, .8), (0, -1.8, .7)], .06, WOOD[1], rows=3) + limb([(-.5, -1.75, .7), (.5, -1.75, .7)], .05, WOOD[1], rows=2)
+    shade = b.pole((0, .5, .8), (0, .5, 2.6), .04) + lathe([(.75, 0), (.5, .18), (0, .32)], banded(rising(MARIGOLD, SAFFRON), (0, .15, RED)), folds=12, depth=.05).move(0, .5, 2.45)
+    shade += beads(polar(.76, np.arange(0, 360, 30), 2.43) + (0, .5, 0), .04, GOLD, RED)
+    return bed + front + wheels + axle + pole_ + shade + b.pennant(1.3, SAFFRON).move(.55, .75, .85)
 
 
 def potters_wheel(angle=0):
