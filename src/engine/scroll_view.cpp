@@ -113,7 +113,8 @@ bool ScrollView::touched(const TouchEvent& event)
 
 void ScrollView::step()
 {
-    if (!gliding_ || dragging_)
+    // A view removed between frames lives until the frame ends, but its content is already gone.
+    if (!gliding_ || dragging_ || removed() || !content_)
         return;
     Point offset = scrollPosition() + velocity_;
     velocity_ = velocity_ * friction;

@@ -71,6 +71,23 @@ TEST_F(Input, ADragInAScrollViewGivesItsRowNoTap)
     EXPECT_EQ(rowTaps, 1);
 }
 
+TEST_F(Input, AScrollViewRemovedWhileItGlidesIsLeftAlone)
+{
+    auto list = engine.stage().add<ScrollView>(
+        engine, ScrollOptions{.width = 200, .height = 200, .horizontal = false});
+    list->setPosition(480, 270);
+    auto rows = list->content().add<Rect>(200, 1000);
+    rows->setPosition(100, 500);
+    press({480, 300});
+    for (float y = 295; y >= 200; y -= 5)
+        engine.touch(Phase::Moved, 0, {480, y});
+    release({480, 200});
+    ASSERT_TRUE(list->moving());
+    list->removeSelf(); // between frames, as a tap on a shop's close button does
+    runTo(1000);
+    EXPECT_FALSE(list);
+}
+
 TEST_F(Input, APolygonIsHitByItsShapeNotItsBox)
 {
     // A right triangle: its box's far corner lies outside it.
