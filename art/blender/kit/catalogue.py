@@ -255,10 +255,13 @@ def farm_people():
 
 
 def potter_at_wheel(phase):
+    """The wheel turns (its marks go round) while the potter's hands draw the clay up and press it down again."""
     a = phase * TAU
-    reach = ((-.05, -.32 + .03 * np.sin(a), .05 + .03 * np.cos(a)), (.05, -.32 - .03 * np.sin(a), .05 + .03 * np.cos(a)))
-    potter = figure(who('potter'), Pose(feet=((.12, -.05, 0), (-.12, .05, 0)), hands=reach, lean=22, bob=-.12))
-    return potter.turn(z=40) + st.potters_wheel(phase * 360).scale(1.2).move(*polar(.6, 40))
+    rise = (1 - np.cos(a)) / 2
+    reach = ((-.04, -.3, .02 + .16 * rise), (.04, -.3, .02 + .16 * rise))
+    potter = figure(who('potter'), Pose(feet=((.12, -.05, 0), (-.12, .05, 0)), hands=reach, lean=24 - 6 * rise, bob=-.12))
+    wheel = st.potters_wheel(phase * 360, rise).scale(1.2)
+    return potter.turn(z=40) + wheel.move(*polar(.6, 40))
 
 
 def hammering(phase):

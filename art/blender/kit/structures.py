@@ -168,11 +168,14 @@ def chariot():
     return bed + front + wheels + axle + pole_ + shade + b.pennant(1.3, SAFFRON).move(.55, .75, .85)
 
 
-def potters_wheel(angle=0):
+def potters_wheel(angle=0, rise=.5):
+    """The wheel with a pot on it; `rise` 0 to 1 draws the wet clay from a squat lump up into a tall pot."""
     base = lathe([(0, 0), (.3, .0), (.32, .12), (.28, .2), (0, .2)], rising(*STONE))
     disc = lathe([(0, .2), (.42, .22), (.44, .28), (0, .3)], rising(*WOOD[1:]))
-    marks = group(blob(polar(.38, angle + a, .3), (.04, .04, .01), WOOD[0]) for a in (0, 120, 240))
-    clay = lathe([(0, .3), (.15, .32), (.18, .42), (.1, .52), (.12, .56)], rising(*CLAY))
+    marks = group(blob(polar(.38, angle + a, .3), (.05, .05, .012), c) for a, c in ((0, WOOD[0]), (120, RED), (240, WOOD[0])))
+    h = .16 + .16 * rise
+    w = .2 - .05 * rise
+    clay = lathe([(0, .3), (w, .31), (w * 1.1, .3 + h * .5), (w * .6, .3 + h * .9), (w * .7, .3 + h)], rising(*CLAY))
     return base + disc + marks + clay
 
 
