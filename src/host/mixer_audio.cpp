@@ -10,6 +10,20 @@
 namespace velmora::host {
 namespace {
 
+/// Whether this machine has anything to play sound on: a sound server of the desktop, or a sound card.
+/// Without either, asking for a device only fills the console with the sound library's complaints.
+bool mayHaveSound()
+{
+    if (SDL_getenv("SDL_AUDIODRIVER"))
+        return true; // the player chose
+    if (const char* runtime = SDL_getenv("XDG_RUNTIME_DIR")) {
+        for (const char* server : {"/pulse/native", "/pipewire-0"})
+            if (std::filesystem::exists(std::string(runtime) + server))
+                return true;
+    }
+    return std::filesystem::exists("/dev/snd");
+}
+
 bool openDevice()
 {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
@@ -27,7 +41,7 @@ MixerAudio::MixerAudio(std::filesystem::path resources, bool silent,
     : resources_(std::move(resources)), missing_(std::move(missing))
 {
     Mix_Init(MIX_INIT_MP3);
-    if (!silent)
+    if (!silent && mayHaveSound())
         open_ = openDevice();
     if (!open_) {
         if (!silent)
