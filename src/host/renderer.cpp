@@ -36,7 +36,7 @@ SDL_Texture* Renderer::textTexture(const DrawCommand& command, float pixelsPerUn
     const TextStyle& style = command.texture.style;
     const std::string& text = command.texture.path;
     // The quad's height against the text's own says how large the text stands on the screen.
-    const Size natural = fonts_.measure(text, style);
+    const Size natural = naturalSize(text, style);
     const Vertex& topLeft = command.vertices[0];
     const Vertex& bottomLeft = command.vertices[3];
     const float shownHeight = distance(topLeft.position, bottomLeft.position);
@@ -57,6 +57,16 @@ SDL_Texture* Renderer::textTexture(const DrawCommand& command, float pixelsPerUn
         SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
     }
     return entry.texture;
+}
+
+Size Renderer::naturalSize(const std::string& text, const TextStyle& style)
+{
+    const TextKey key{text, style.font, style.size, style.wrapWidth, static_cast<int>(style.align), 0};
+    if (auto it = naturals_.find(key); it != naturals_.end())
+        return it->second;
+    if (naturals_.size() > 4096) // a counter that ticks for hours makes new texts without end
+        naturals_.clear();
+    return naturals_[key] = fonts_.measure(text, style);
 }
 
 void Renderer::forgetOldTexts()

@@ -43,7 +43,9 @@ private:
         SDL_Texture* texture = nullptr;
         std::uint64_t lastFrame = 0;
     };
-    using TextKey = std::tuple<std::string, std::string, float, float, int, int>;
+    using TextKey = std::tuple<std::string, std::string, float, float, int, int>; // the last: pixels
+    /// A text's own size, measured once rather than every frame it is drawn.
+    Size naturalSize(const std::string& text, const TextStyle& style);
     SDL_Texture* textTexture(const DrawCommand& command, float pixelsPerUnit);
     void forgetOldTexts();
 
@@ -55,6 +57,7 @@ private:
     bool shown_ = false;
     std::uint64_t frame_ = 0;
     std::map<TextKey, TextTexture> texts_;
+    std::map<TextKey, Size> naturals_; // by text and style, pixels 0
 };
 
 } // namespace velmora::host
