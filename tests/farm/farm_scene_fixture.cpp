@@ -25,7 +25,8 @@ FarmSceneTest::FarmSceneTest() : headless_(options())
         pictures.sizes[tree] = {40, 40};
     pictures.defaultSize = {40, 40};
     pictures.sizes["assets/backbg.png"] = {4200, 2190};
-    // The guide has met the player already.
+    // As the splash leaves a new game: the first farm level, and the guide has met the player already.
+    db().settings().setFarmLevel(1);
     for (std::string_view topic : save::SeedData::helpTopics())
         if (topic != "POTTERYPLANT")
             db().helpTopics().markShown(topic);

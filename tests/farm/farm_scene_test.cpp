@@ -1,9 +1,13 @@
+#include "engine/text.hpp"
 #include "farm/land/hut.hpp"
 #include "farm/market_goods.hpp"
 #include "farm/popups/build_popup.hpp"
+#include "farm/produce/animal_farms.hpp"
 #include "farm/walkers/heroes.hpp"
 #include "farm_scene_fixture.hpp"
 #include "shell/game.hpp"
+
+#include <cmath>
 
 namespace velmora::farm::test {
 namespace {
@@ -149,6 +153,108 @@ TEST(Heroes, SugreevStandsOnTheLastFramesOfHisSheet)
     for (const auto& sequence : look.sequences)
         for (int frame : sequence.frames)
             EXPECT_LE(frame, look.sheet.frameCount) << sequence.name;
+}
+
+} // namespace
+} // namespace velmora::farm::test
+
+namespace velmora::farm::test {
+namespace {
+
+TEST_F(FarmSceneTest, AHarvestThatReachesTheTargetWinsTheFirstLevel)
+{
+    db().points().save({4990, 5000});
+    db().helpTopics().markShown("POTTERYPLANT");
+    enter();
+    advance(61000);
+    const Point field = centre(253);
+    // The fields' pictures meet at their edges; the upper half is this field's alone.
+    tap({field.x, field.y - 20});
+    ASSERT_EQ(shown("assets/sickie.png"), 1) << "the sickle over the ripe corn";
+    const Point sickle{field.x, field.y - 100};
+    headless().press(sickle);
+    advance(17);
+    const Point onlyThisField{field.x, field.y - 20};
+    headless().move({field.x, field.y - 50});
+    advance(17);
+    headless().move(onlyThisField);
+    advance(17);
+    headless().release(onlyThisField);
+    advance(1000);
+    EXPECT_EQ(count("CORN"), 5);
+    const auto points = db().points().read();
+    ASSERT_TRUE(points);
+    EXPECT_EQ(points->points, 5050);
+    EXPECT_EQ(points->target, 20000);
+    EXPECT_EQ(db().settings().farmLevel(), 2) << "the win screen has opened";
+    EXPECT_EQ(db().farmMap().blocks()[252].has, std::nullopt);
+}
+
+TEST_F(FarmSceneTest, AVillagerBuysTheHorseOfWhicheverFarmHasAFedOne)
+{
+    db().farmMap().placeFarm(32, "HORSEFARM");
+    auto& animals = db().animalFarms();
+    animals.place(save::Occupant::Horse, 1, 32);
+    animals.feed(save::Occupant::Horse, 1, 32, save::Timestamp{std::chrono::seconds{1'700'000'000}});
+    animals.place(save::Occupant::Horse, 1, 504);
+    enter();
+    const auto sales = farm().animalFarms().horsesForSale(1);
+    ASSERT_EQ(sales.size(), 1u);
+    EXPECT_EQ(sales.front().farm->blockNo(), 32) << "the last farm placed has no fed horse";
+    EXPECT_EQ(farm().animalFarms().fedHorses(), 1);
+}
+
+} // namespace
+} // namespace velmora::farm::test
+
+namespace velmora::farm::test {
+namespace {
+
+// Everything on the stage, depth first.
+void visit(DisplayObject& object, const std::function<void(DisplayObject&)>& action)
+{
+    action(object);
+    if (auto* group = dynamic_cast<Group*>(&object))
+        for (std::size_t i = 0; i < group->numChildren(); ++i)
+            visit(group->child(i), action);
+}
+
+TEST_F(FarmSceneTest, WhatIsBoughtOnceLeavesTheMarketAtOnce)
+{
+    db().points().spendTo(5000);
+    enter();
+    tap({80, 480});
+    // The Others tab lies below the fold of the tab column.
+    DisplayObject* othersTab = nullptr;
+    visit(game().engine().stage(), [&](DisplayObject& object) {
+        if (object.label() == "assets/store1/tabOthers.png")
+            othersTab = &object;
+    });
+    ASSERT_NE(othersTab, nullptr);
+    othersTab->deliverTap({});
+    auto offered = [&](std::string_view row) {
+        DisplayObject* buy = nullptr;
+        float rowY = 0;
+        visit(game().engine().stage(), [&](DisplayObject& object) {
+            if (object.label() == row && dynamic_cast<Text*>(&object))
+                rowY = object.y - 45;
+        });
+        visit(game().engine().stage(), [&](DisplayObject& object) {
+            if (object.label() == "assets/buttons/buyBtn.png" && std::abs(object.y - rowY) < 1)
+                buy = &object;
+        });
+        return buy;
+    };
+    DisplayObject* buyGuard = offered(tribalGuardRow);
+    ASSERT_NE(buyGuard, nullptr);
+    buyGuard->deliverTap({});
+    tap({100 + 0.8f * 620, 50 + 0.8f * 555}); // OK
+    EXPECT_EQ(count(tribalGuardRow), 1);
+    EXPECT_EQ(db().points().read()->points, 4000);
+    EXPECT_EQ(offered(tribalGuardRow), nullptr);
+    EXPECT_NE(offered(potteryPlantRow), nullptr) << "the pottery plant may be bought again and again";
+    advance(600);
+    EXPECT_FALSE(block(423).isEmpty);
 }
 
 } // namespace
