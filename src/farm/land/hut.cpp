@@ -30,6 +30,8 @@ void Hut::showHut()
         hut_->removeSelf();
     hut_ = front_.add<Image>(open_ ? "assets/others/HUTtrue.png" : "assets/others/HUTfalse.png");
     hut_->setPosition(block_.position.x, block_.position.y - 30);
+    // Only the hut itself answers, not the clear parts of its picture.
+    hut_->setHitMask(HitMask{hut_->path()});
     hut_->onTap([this](const TapEvent&) {
         if (!open_ && !farm_.mapTapSwallowed())
             farm_.alert(std::string{lockedAlert});

@@ -26,6 +26,8 @@ void Trees::place(MapBlock& block)
     auto image = block.layer->add<Image>("assets/others/" + block.has.value_or("Tree1") + ".png");
     image->anchorY = 0.9f;
     image->setPosition(block.position.x, block.position.y);
+    // The land around the trunk answers as free land does.
+    image->setHitMask(HitMask{image->path()});
     const int blockNo = block.blockNo;
     Image* raw = image.get();
     image->onTap([this, blockNo, raw](const TapEvent&) {

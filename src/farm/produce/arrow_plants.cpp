@@ -66,6 +66,7 @@ void ArrowPlants::show(Plant& plant)
     const bool cart = !plant.kind->makesArrows;
     plant.image = front.add<Image>(fmt::format("assets/others/{}{}.png", plant.kind->name, plant.bought));
     plant.image->setPosition(block.position.x - (cart ? 10 : 0), block.position.y - (cart ? 60 : 30));
+    plant.image->setHitMask(HitMask{plant.image->path()});
     plant.image->onTap([this, &plant](const TapEvent&) {
         if (!farm_.mapTapSwallowed())
             onTap(plant);

@@ -13,6 +13,8 @@ CropField::CropField(FarmContext& farm, MapBlock& block, std::function<void(Crop
 {
     image_ = block.layer->add<Image>("assets/field.png");
     image_->setPosition(block.position.x, block.position.y);
+    // Fields are diamonds that meet at their corners; each answers only on its own ground.
+    image_->setHitMask(HitMask{image_->path()});
     image_->onTap([this, onTap = std::move(onTap)](const TapEvent&) {
         if (!farm_.mapTapSwallowed())
             onTap(*this);
