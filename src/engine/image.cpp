@@ -21,7 +21,7 @@ void Image::draw(DrawContext& context, const Transform& toScreen, float parentAl
         return;
     Color colour = tint;
     colour.a *= alphaNow;
-    context.quad({TextureRef::Kind::Picture, path_, {}}, toScreen, contentBox(), colour);
+    context.quad(texture_, toScreen, contentBox(), colour);
 }
 
 } // namespace velmora

@@ -30,6 +30,7 @@ protected:
 
 private:
     std::string path_;
+    TextureRef texture_{TextureRef::Kind::Picture, path_, {}}; // made once: a frame draws thousands
     std::optional<Size> size_;
 };
 

@@ -131,7 +131,7 @@ void Sprite::draw(DrawContext& context, const Transform& toScreen, float parentA
                  (top + sheet_.frameHeight) / size->height};
     Color colour = tint;
     colour.a *= alphaNow;
-    context.quad({TextureRef::Kind::Picture, sheet_.path, {}}, toScreen, contentBox(), colour, uv);
+    context.quad(texture_, toScreen, contentBox(), colour, uv);
 }
 
 } // namespace velmora

@@ -65,6 +65,7 @@ private:
     int framesInSequence() const;
 
     SpriteSheet sheet_;
+    TextureRef texture_{TextureRef::Kind::Picture, sheet_.path, {}};
     std::vector<Sequence> sequences_;
     std::size_t sequence_ = 0;
     int frameInSequence_ = 0;

@@ -10,12 +10,14 @@ void Text::setText(std::string text)
     if (text == text_)
         return;
     text_ = std::move(text);
+    texture_.path = text_;
     measure();
 }
 
 void Text::setStyle(TextStyle style)
 {
     style_ = std::move(style);
+    texture_.style = style_;
     measure();
 }
 
@@ -33,7 +35,7 @@ void Text::draw(DrawContext& context, const Transform& toScreen, float parentAlp
         return;
     Color colour = color;
     colour.a *= alphaNow;
-    context.quad({TextureRef::Kind::Text, text_, style_}, toScreen, contentBox(), colour);
+    context.quad(texture_, toScreen, contentBox(), colour);
 }
 
 } // namespace velmora

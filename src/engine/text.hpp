@@ -32,6 +32,7 @@ private:
 
     std::string text_;
     TextStyle style_;
+    TextureRef texture_{TextureRef::Kind::Text, text_, style_}; // kept with the text and its style
     Size size_;
 };
 
