@@ -19,16 +19,27 @@ struct FarmLevelNotSaved {};
 bool LevelWinScreen::saveWin(Game& game, int level)
 {
     auto& db = game.db();
+    const auto farmLevel = db.settings().farmLevel();
+    bool farmLevelWritten = false;
+    bool saved = false;
     try {
-        return game.act([&] {
+        saved = game.act([&] {
             db.helpTopics().markShown(fmt::format("LEVEL{}WIN", level));
             db.levels().unlock(level + 1);
-            if (level == 1 && !db.settings().setFarmLevel(2))
-                throw FarmLevelNotSaved{};
+            if (level == 1) {
+                if (!db.settings().setFarmLevel(2))
+                    throw FarmLevelNotSaved{};
+                farmLevelWritten = true;
+            }
         });
     } catch (const FarmLevelNotSaved&) {
         return false;
     }
+    // The farm level's file is written before the commit and is no part of it: a win whose commit
+    // failed takes it back, or the next start would play level 2 of a farm that never won level 1.
+    if (!saved && farmLevelWritten)
+        db.settings().setFarmLevel(farmLevel.value_or(1));
+    return saved;
 }
 
 LevelWinScreen::LevelWinScreen(Game& game, int level, std::function<void()> close, std::function<void()> goOn,
