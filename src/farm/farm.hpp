@@ -63,6 +63,7 @@ public:
     Heroes& heroes() { return *heroes_; }
     AnimalFarms& animalFarms() { return *farms_; }
     Hut* hut() const { return hut_.get(); }
+    Bear* bear() const { return bear_.get(); }
 
     /// Rama and Lakshman arrive after the first level's win: the camera follows, the hut opens, the
     /// berries ripen for him, and the other heroes and their helps come later.

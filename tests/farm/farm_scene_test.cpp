@@ -3,6 +3,7 @@
 #include "farm/market_goods.hpp"
 #include "farm/popups/build_popup.hpp"
 #include "farm/produce/animal_farms.hpp"
+#include "farm/walkers/bear.hpp"
 #include "farm/walkers/heroes.hpp"
 #include "farm_scene_fixture.hpp"
 #include "shell/game.hpp"
@@ -255,6 +256,39 @@ TEST_F(FarmSceneTest, WhatIsBoughtOnceLeavesTheMarketAtOnce)
     EXPECT_NE(offered(potteryPlantRow), nullptr) << "the pottery plant may be bought again and again";
     advance(600);
     EXPECT_FALSE(block(423).isEmpty);
+}
+
+} // namespace
+} // namespace velmora::farm::test
+
+namespace velmora::farm::test {
+namespace {
+
+TEST_F(FarmSceneTest, TheBearRaidsTheLastSownFieldOnItsSideAndGoesHome)
+{
+    enter();
+    advance(180000 + 17 * 1000 + 500);
+    EXPECT_EQ(farm().bear()->block(), 284) << "453, 454 ... 463, 433, 434, 404, 374, 344, 314, 284";
+    EXPECT_EQ(db().farmMap().blocks()[283].has, std::nullopt) << "the corn on 284 is eaten";
+    EXPECT_EQ(db().farmMap().blocks()[282].has, std::optional<std::string>{"CORN"});
+    advance(800 + 18 * 1000 + 1000);
+    EXPECT_EQ(farm().bear()->block(), 453);
+    EXPECT_TRUE(farm().bear()->atHome());
+}
+
+TEST_F(FarmSceneTest, RamaArrivesAfterTheFirstWin)
+{
+    enter();
+    ASSERT_NE(farm().hut(), nullptr);
+    scene()->callRamaLaxman();
+    advance(1600);
+    EXPECT_FLOAT_EQ(farm().context().map().x, -1603);
+    EXPECT_EQ(db().settings().farmLevel(), 2);
+    EXPECT_TRUE(farm().hut()->isOpen());
+    EXPECT_EQ(shown("assets/fruits/Blackberry/bb-grey.png"), 0) << "the berries grow for him";
+    advance(20000);
+    EXPECT_EQ(farm().heroes().block(Heroes::Rama), 346);
+    EXPECT_EQ(farm().heroes().block(Heroes::Lakshman), 376);
 }
 
 } // namespace
