@@ -116,4 +116,10 @@ int scaled(int shortForm, int longFormFigure)
     return longForm() ? longFormFigure : shortForm;
 }
 
+std::uint32_t seedOr(std::uint32_t fallback)
+{
+    const char* seed = std::getenv("VELMORA_ROBUSTNESS_SEED");
+    return seed && *seed ? static_cast<std::uint32_t>(std::stoul(seed)) : fallback;
+}
+
 } // namespace velmora::robustness

@@ -1,10 +1,15 @@
 // A disk that fails the first write or sync of an action, then the second, and so on until the action
 // goes through untouched. Each time the player must hear of it, and what the screen shows must be what
 // the saved game holds: the action is saved whole, or nothing of it is.
+#include "engine/text.hpp"
 #include "every_scene.hpp"
 #include "failing_disk.hpp"
+#include "farm/farm.hpp"
+#include "farm/farm_scene.hpp"
+#include "farm/land/farm_land.hpp"
 #include "guide/level_win_screen.hpp"
 #include "guide/shabari_screen.hpp"
+#include "save/seed_data.hpp"
 #include "saved_game_dump.hpp"
 
 #include <fmt/format.h>
@@ -127,6 +132,66 @@ std::string winSaved(Trial& t, int level)
     return fmt::format("half won (topic {}, next level {}, farm level {})", topic, unlocked, farmLevel);
 }
 
+/// The farm as a new game leaves it once the guide has met the player, its first corn ripe.
+void enterFarm(Trial& t)
+{
+    auto& pictures = t.headless->pictures();
+    // The stand-in pictures need the sizes of the real ones for the tools to meet their fields.
+    for (const char* flat : {"assets/land_block.png", "assets/field.png", "assets/path.png"})
+        pictures.sizes[flat] = {138, 69};
+    pictures.defaultSize = {40, 40};
+    pictures.sizes["assets/backbg.png"] = {4200, 2190};
+    t.db().settings().setFarmLevel(1);
+    for (const std::string_view topic : save::SeedData::helpTopics())
+        if (topic != "POTTERYPLANT")
+            t.db().helpTopics().markShown(topic);
+    t.headless->stagero().changeSceneWhenIdle({std::string{farm::FarmScene::sceneName}});
+    t.run(1500);
+    t.headless->passWallTime(61);
+    t.run(61000);
+}
+
+farm::Farm& theFarm(Trial& t)
+{
+    return *dynamic_cast<farm::FarmScene*>(t.headless->stagero().currentScene())->farm();
+}
+
+/// What the farm's meter shows, and what the saved game holds, of the points.
+std::string meterShown(Trial& t)
+{
+    std::string shownText = "no meter";
+    t.headless->engine().display().forEachShown([&](const DisplayObject& object) {
+        if (const auto* text = dynamic_cast<const Text*>(&object);
+            text && text->text().find(" / ") != std::string::npos)
+            shownText = text->text();
+    });
+    return shownText;
+}
+
+std::string pointsSaved(Trial& t)
+{
+    const auto points = t.db().points().read();
+    return points ? fmt::format("{} / {}", points->points, points->target) : "no points";
+}
+
+/// Drags the sickle that a tap on the field opens onto the field.
+void harvestField(Trial& t, int blockNo)
+{
+    Group& map = theFarm(t).context().map();
+    const Point at = theFarm(t).land().block(blockNo).position;
+    map.setPosition(480 - at.x, 270 - at.y);
+    const Point field{480, 250};
+    t.headless->tap(field);
+    t.headless->press({480, 170});
+    t.run(17);
+    t.headless->move({480, 220});
+    t.run(17);
+    t.headless->move(field);
+    t.run(17);
+    t.headless->release(field);
+    t.run(1000);
+}
+
 std::vector<Action> everyAction()
 {
     return {
@@ -169,6 +234,11 @@ std::vector<Action> everyAction()
              },
          .saved = [](Trial& t) { return std::string{t.db().levels().canPlay(3) ? "battle" : "farm"}; },
          .standIns = {std::string{LevelWinScreen::firstBattle}}},
+        {.name = "a harvest on the farm",
+         .prepare = enterFarm,
+         .perform = [](Trial& t) { harvestField(t, 253); },
+         .screen = meterShown,
+         .saved = pointsSaved},
         {.name = "the first run's making of the saved game",
          .seeded = false,
          .firstScene = "",

@@ -172,9 +172,7 @@ protected:
 TEST_F(RandomInput, NoEventBreaksTheGameOrItsCounts)
 {
     const int events = scaled(20'000, 1'000'000);
-    // VELMORA_ROBUSTNESS_SEED plays another game, so that a long run can be shared between processes.
-    const char* seedText = std::getenv("VELMORA_ROBUSTNESS_SEED");
-    const std::uint32_t seed = seedText ? static_cast<std::uint32_t>(std::stoul(seedText)) : 20;
+    const std::uint32_t seed = seedOr(20);
     const auto documents = seededCopy("play");
     std::mt19937 chance{seed};
     auto game = startGame(documents, false, seed);
