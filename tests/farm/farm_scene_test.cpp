@@ -1,4 +1,5 @@
 #include "engine/text.hpp"
+#include "farm/farm_store.hpp"
 #include "farm/land/hut.hpp"
 #include "farm/market_goods.hpp"
 #include "farm/popups/build_popup.hpp"
@@ -289,6 +290,93 @@ TEST_F(FarmSceneTest, RamaArrivesAfterTheFirstWin)
     advance(20000);
     EXPECT_EQ(farm().heroes().block(Heroes::Rama), 346);
     EXPECT_EQ(farm().heroes().block(Heroes::Lakshman), 376);
+}
+
+} // namespace
+} // namespace velmora::farm::test
+
+namespace velmora::farm::test {
+namespace {
+
+TEST_F(FarmSceneTest, OneDragOfASeedSowsEveryEmptyFieldItCrossesWhileSeedsLast)
+{
+    for (int block : {253, 254, 283, 284})
+        db().farmMap().clearCrop(block);
+    db().store().setCount(save::Shelf::Crops, "WHEAT SEEDS", 0);
+    db().store().setCount(save::Shelf::Crops, "CORN SEEDS", 3);
+    enter();
+    const Point field = centre(253);
+    tap({field.x, field.y - 20});
+    ASSERT_EQ(shown("assets/icons/CORN SEEDS-icon.png"), 1) << "the only seed held";
+    const Point icon{field.x - 40, field.y - 50};
+    headless().press(icon);
+    advance(17);
+    // Across the four fields, corner to corner and back.
+    for (Point to : {Point{field.x, field.y}, Point{field.x + 69, field.y + 34.5f},
+                     Point{field.x, field.y + 69}, Point{field.x - 69, field.y + 34.5f}}) {
+        headless().move(to);
+        advance(17);
+    }
+    headless().release({field.x - 69, field.y + 34.5f});
+    advance(17);
+    EXPECT_EQ(count("CORN SEEDS"), 0);
+    int sown = 0;
+    for (const auto& block : db().farmMap().blocks())
+        if (block.type == save::BlockType::Field && block.has)
+            ++sown;
+    EXPECT_EQ(sown, 3);
+    EXPECT_FALSE(farm().fieldPopups().isOpen()) << "the picker closes when its seed runs out";
+}
+
+TEST_F(FarmSceneTest, ThePotteryPlantMakesFiveBatchesAfterAPurchase)
+{
+    enter();
+    advance(200);
+    game().act([&] { farm().recordPurchase(potteryPlantRow); });
+    farm().showPurchase(potteryPlantRow);
+    EXPECT_EQ(shown("assets/others/POTTERYANIM1.png"), 1);
+    advance(300000 + 100);
+    EXPECT_EQ(count("UTENSIL"), 10);
+    // Bought again while it works, it takes five more batches.
+    game().act([&] { farm().recordPurchase(potteryPlantRow); });
+    farm().showPurchase(potteryPlantRow);
+    advance(9 * 300000.0);
+    EXPECT_EQ(count("UTENSIL"), 100);
+    EXPECT_EQ(shown("assets/others/POTTERYPLANTfalse.png"), 1);
+    EXPECT_EQ(db().farmMap().blocks()[162].state, save::BlockState::Off);
+}
+
+} // namespace
+} // namespace velmora::farm::test
+
+namespace velmora::farm::test {
+namespace {
+
+TEST_F(FarmSceneTest, AnArrowPlantTurnsOneWoodIntoTenArrows)
+{
+    db().settings().setFarmLevel(2);
+    db().store().setCount(save::Shelf::Others, "WOOD", 2);
+    enter();
+    game().act([&] {
+        FarmStore{db()}.addToStore("ARROWPLANT", 1);
+        farm().recordPurchase("ARROWPLANT");
+    });
+    farm().showPurchase("ARROWPLANT");
+    EXPECT_EQ(shown("assets/others/ARROWPLANTtrue.png"), 1);
+    const Point at = centre(186);
+    const Point plant{at.x, at.y - 30};
+    tap(plant);
+    ASSERT_TRUE(farm().fieldPopups().isOpen()) << "the plant's details";
+    tap({plant.x - 30, plant.y - 60});
+    advance(200);
+    EXPECT_EQ(count("WOOD"), 1);
+    tap(plant);
+    ASSERT_TRUE(game().engine().alerts().top());
+    EXPECT_EQ(game().engine().alerts().top()->message, "You Already FED");
+    headless().answerAlert(1);
+    advance(120000);
+    EXPECT_EQ(count("ARROWS"), 10);
+    EXPECT_FALSE(db().plants().read("ARROWPLANT").working);
 }
 
 } // namespace
