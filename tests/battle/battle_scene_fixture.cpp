@@ -143,16 +143,24 @@ bool BattleSceneFixture::upgradeByTaps(Tower& tower)
         advance(50);
         return false;
     }
-    // The popup stands a little above the block's place on the screen.
-    Place p = tower.tilePlace();
-    Point a{p.x + (p.x - (p.x - field.x) / field.scale) / 0.9f,
-            p.y + (p.y - (p.y - field.y) / field.scale) / 0.9f};
+    std::optional<Point> button = upgradeButton();
     int level = tower.upgradeLevel;
-    if (battle().status() != Battle::Status::Playing)
+    if (!button || battle().status() != Battle::Status::Playing)
         return false;
-    tap({a.x, a.y + 100});
+    tap(*button);
     advance(50);
     return tower.upgradeLevel > level;
+}
+
+std::optional<Point> BattleSceneFixture::upgradeButton()
+{
+    std::optional<Point> found;
+    visit(headless_.engine().stage(), [&](DisplayObject& object) {
+        auto* image = dynamic_cast<Image*>(&object);
+        if (image && !found && image->shownOnScreen() && image->path() == "assets/level4/upBtn.png")
+            found = image->toScreen({0, 0});
+    });
+    return found;
 }
 
 int BattleSceneFixture::placeForRam()

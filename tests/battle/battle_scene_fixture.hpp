@@ -31,6 +31,8 @@ public:
     bool buyByTaps(int block, TowerType type);
     /// Taps the tower and its popup's upgrade button; false when either could not be reached.
     bool upgradeByTaps(Tower& tower);
+    /// Where the open popup's upgrade button shows on the screen, if it offers one.
+    std::optional<Point> upgradeButton();
     /// Free blocks beside the roads, from the roads' ends back.
     std::vector<int> placesByTheRoad();
     /// The free block that reaches the most of every road at once, within a grown hero's range.

@@ -138,6 +138,39 @@ TEST(BattleScene, TheHudsBoxesTakeNoTapsAndItsButtonsKeepTheirs)
     EXPECT_EQ(fixture.battle().menus().open(), TowerMenus::Open::None);
 }
 
+TEST(BattleScene, APopupOverTheLowestTowerKeepsItsUpgradeOnTheScreen)
+{
+    for (const BattleLevelData* level : {&level4, &level5, &level6}) {
+        SCOPED_TRACE(level->level);
+        BattleSceneFixture fixture;
+        fixture.enter(*level);
+        fixture.closeStartHelp();
+        // The lowest block that takes a tower and shows clear of the shop, the goals button and the edge.
+        int lowest = 0;
+        for (int block = 1; block <= blockCount; ++block) {
+            Point at = fixture.screenOf(block);
+            bool clear = at.x > 320 && at.x < 800 && at.y < 500;
+            if (fixture.battle().layout().takesTowers(block) && clear &&
+                (!lowest || at.y > fixture.screenOf(lowest).y))
+                lowest = block;
+        }
+        ASSERT_TRUE(fixture.buyByTaps(lowest, TowerType::Arrow));
+        Tower& tower = *fixture.battle().towers().back();
+        ASSERT_TRUE(fixture.upgradeByTaps(tower));
+        EXPECT_EQ(tower.upgradeLevel, 2);
+
+        // Open again: the second upgrade is offered wholly on the screen.
+        const FieldPlacement& field = level->field;
+        Place body = tower.position();
+        fixture.advance(50);
+        fixture.tap({field.x + field.scale * body.x, field.y + field.scale * body.y});
+        fixture.advance(50);
+        std::optional<Point> button = fixture.upgradeButton();
+        ASSERT_TRUE(button);
+        EXPECT_LE(button->y + 32, 540);
+    }
+}
+
 TEST(BattleScene, ABuyClickBuysAndReachesNoBlockBeneathTheShop)
 {
     BattleSceneFixture fixture;
