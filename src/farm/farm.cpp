@@ -1,5 +1,6 @@
 #include "farm/farm.hpp"
 
+#include "farm/land/builder.hpp"
 #include "farm/land/hut.hpp"
 #include "farm/land/trees.hpp"
 #include "farm/market_goods.hpp"
@@ -54,9 +55,11 @@ Farm::Farm(Game& game, const FarmLayers& layers, ShabariScreen& guide, std::func
     plants_ = std::make_unique<ArrowPlants>(context_, fieldPopups_);
     guard_ = std::make_unique<TribalGuard>(context_);
     heroes_ = std::make_unique<Heroes>(context_);
+    builder_ = std::make_unique<Builder>(context_, *fields_, *orchard_);
     farms_ = std::make_unique<AnimalFarms>(
         context_, [this](AnimalFarm& farm) { onFarmTap(farm); },
         [this](Animal& animal) { showMeter(animal, animal.sprite().position()); });
+    builder_->setAnimalFarms(*farms_);
 
     land_ = std::make_unique<FarmLand>(layers.map, game.db().farmMap().blocks(),
                                        [this](MapBlock& block) { onBlockTap(block); });
@@ -234,70 +237,9 @@ void Farm::onBlockTap(MapBlock& block)
     }
     if (block.isEmpty) {
         const int blockNo = block.blockNo;
-        buildPopup_->open([this, blockNo](std::string_view item) { build(land_->block(blockNo), item); });
+        buildPopup_->open(
+            [this, blockNo](std::string_view item) { builder_->build(land_->block(blockNo), item); });
     }
-}
-
-void Farm::build(MapBlock& block, std::string_view item)
-{
-    if (const FruitKind* kind = findFruitKind(item)) {
-        orchard_->plant(block, *kind);
-    } else if (findFarmKind(item)) {
-        buildFarm(block, item);
-    } else if (item == fieldRow) {
-        buildField(block);
-    }
-}
-
-bool Farm::canPlaceFarm(const FarmLand& land, int blockNo)
-{
-    if (Grid::onOuterRing(blockNo))
-        return false;
-    for (int next : Grid::neighbours(blockNo))
-        if (!land.block(next).isEmpty)
-            return false;
-    return true;
-}
-
-void Farm::buildFarm(MapBlock& block, std::string_view farm)
-{
-    const std::string name{farm};
-    if (context_.store().count(name) <= 0) {
-        context_.alert(fmt::format("No More {} in Store. Please buy from Market Place", name));
-        return;
-    }
-    // A farm refused here keeps its unit in the store.
-    if (!canPlaceFarm(*land_, block.blockNo)) {
-        context_.alert("You can't place FARM here.");
-        return;
-    }
-    const bool saved = context_.act([&] {
-        context_.store().addToStore(name, -1);
-        context_.game().db().farmMap().placeFarm(block.blockNo, name);
-    });
-    if (!saved)
-        return;
-    block.type = save::BlockType::Farm;
-    block.has = name;
-    block.state = save::BlockState::On;
-    block.isEmpty = false;
-    block.hasObstacle = true;
-    const int blockNo = block.blockNo;
-    timers_.after(Millis{0}, [this, blockNo] { farms_->place(land_->block(blockNo), false); });
-}
-
-void Farm::buildField(MapBlock& block)
-{
-    if (context_.store().count(fieldRow) <= 0) {
-        context_.alert(fmt::format("No More {} in Store. Please buy from Market Place", fieldRow));
-        return;
-    }
-    const bool saved = context_.act([&] {
-        context_.store().addToStore(fieldRow, -1);
-        context_.game().db().farmMap().placeField(block.blockNo);
-    });
-    if (saved)
-        fields_->placeNew(block);
 }
 
 void Farm::onFieldTap(CropField& field)

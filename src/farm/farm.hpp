@@ -22,6 +22,7 @@ class Animal;
 class ArrowPlants;
 class Bear;
 class Birds;
+class Builder;
 class BuildPopup;
 class CropField;
 class CropFields;
@@ -73,15 +74,9 @@ public:
     void showPurchase(std::string_view row) override;
     void pointsChanged() override { meter_.refresh(); }
 
-    /// The farm rule: never on the outer ring, and only with the eight blocks around empty.
-    static bool canPlaceFarm(const FarmLand& land, int blockNo);
-
 private:
     void place(MapBlock& block);
     void onBlockTap(MapBlock& block);
-    void build(MapBlock& block, std::string_view item);
-    void buildFarm(MapBlock& block, std::string_view farm);
-    void buildField(MapBlock& block);
     void onFieldTap(CropField& field);
     void onTreeTap(MapBlock& block, Point at);
     void onFarmTap(AnimalFarm& farm);
@@ -97,6 +92,7 @@ private:
     std::unique_ptr<FarmLand> land_;
     PointsMeter meter_;
     std::unique_ptr<BuildPopup> buildPopup_;
+    std::unique_ptr<Builder> builder_;
     std::unique_ptr<CropFields> fields_;
     std::unique_ptr<Trees> trees_;
     std::unique_ptr<Orchard> orchard_;
