@@ -381,3 +381,34 @@ TEST_F(FarmSceneTest, AnArrowPlantTurnsOneWoodIntoTenArrows)
 
 } // namespace
 } // namespace velmora::farm::test
+
+namespace velmora::farm::test {
+namespace {
+
+TEST_F(FarmSceneTest, AFedSheepGivesItsBlanketAMinuteLater)
+{
+    db().animalFarms().place(save::Occupant::Sheep, 1, 508);
+    db().store().setCount(save::Shelf::Crops, "HAY", 1);
+    enter();
+    advance(200);
+    // The sheep in the first slot stands 40 above the farm's picture, which stands 30 above its block.
+    const Point farmAt = centre(508);
+    const Point sheep{farmAt.x, farmAt.y - 30 - 40};
+    tap(sheep);
+    ASSERT_TRUE(game().engine().alerts().top());
+    EXPECT_EQ(game().engine().alerts().top()->message, "You Fed the SHEEP WITH HAY");
+    headless().answerAlert(1);
+    EXPECT_EQ(count("HAY"), 0);
+    advance(59000);
+    ASSERT_EQ(shown("assets/icons/BLANKET-icon.png"), 1);
+    tap({sheep.x + 20, sheep.y - 50});
+    EXPECT_EQ(count("BLANKET"), 1);
+    EXPECT_FALSE(db().animalFarms().all().front().fed);
+    tap(sheep);
+    ASSERT_TRUE(game().engine().alerts().top());
+    EXPECT_EQ(game().engine().alerts().top()->message,
+              "Don't have 'HAY' in Store. Please buy from Market Place");
+}
+
+} // namespace
+} // namespace velmora::farm::test
