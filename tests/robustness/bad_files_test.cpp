@@ -188,7 +188,7 @@ protected:
 
 TEST_F(BadFiles, AGameOnADamagedFilePlaysOrStopsWithItsMessage)
 {
-    const int games = scaled(240, 10'000);
+    const int games = howMany(240, 10'000);
     Chance chance{seedOr(5)};
     std::map<std::string, std::pair<int, int>> outcomes; // games each damage took part in: played, refused
     int processes = 0;

@@ -116,6 +116,12 @@ int scaled(int shortForm, int longFormFigure)
     return longForm() ? longFormFigure : shortForm;
 }
 
+int howMany(int shortForm, int longFormFigure)
+{
+    const char* count = std::getenv("VELMORA_ROBUSTNESS_COUNT");
+    return count && *count ? std::stoi(count) : scaled(shortForm, longFormFigure);
+}
+
 std::uint32_t seedOr(std::uint32_t fallback)
 {
     const char* seed = std::getenv("VELMORA_ROBUSTNESS_SEED");

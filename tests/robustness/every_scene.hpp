@@ -52,6 +52,8 @@ void copyFolder(const std::filesystem::path& from, const std::filesystem::path& 
 bool longForm();
 /// The short form's figure, or the long form's.
 int scaled(int shortForm, int longForm);
+/// How many events or games a test plays: VELMORA_ROBUSTNESS_COUNT when given, else `scaled`.
+int howMany(int shortForm, int longForm);
 /// The seed of a test's chance: VELMORA_ROBUSTNESS_SEED when given, so that a long run can be shared
 /// between processes that each play other games.
 std::uint32_t seedOr(std::uint32_t fallback);

@@ -171,7 +171,7 @@ protected:
 
 TEST_F(RandomInput, NoEventBreaksTheGameOrItsCounts)
 {
-    const int events = scaled(20'000, 1'000'000);
+    const int events = howMany(20'000, 1'000'000);
     const std::uint32_t seed = seedOr(20);
     const auto documents = seededCopy("play");
     std::mt19937 chance{seed};
