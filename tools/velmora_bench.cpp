@@ -79,9 +79,10 @@ void engineStep(benchmark::State& state)
 BENCHMARK(engineStep)->Arg(3000)->Arg(30000)->Unit(benchmark::kMicrosecond);
 
 /// An isometric map of side by side tiles in a scrolled layer, the view showing the same 171 tiles.
-Handle<Group> lay(Engine& engine, int side)
+Handle<Group> lay(Engine& engine, int side, bool still = false)
 {
     auto map = engine.stage().add<Group>();
+    map->setStill(still);
     for (int row = 0; row < side; ++row)
         for (int column = 0; column < side; ++column) {
             auto tile = map->add<Image>("assets/land_block.png");
@@ -103,6 +104,18 @@ void drawList(benchmark::State& state)
     benchmark::DoNotOptimize(commands);
 }
 BENCHMARK(drawList)->Arg(30)->Arg(95)->Unit(benchmark::kMicrosecond);
+
+/// The same map promised still, as the farm's land is: drawing visits only what lies near the view.
+void drawListStill(benchmark::State& state)
+{
+    Bare bare;
+    lay(bare.engine, static_cast<int>(state.range(0)), true);
+    std::size_t commands = 0;
+    for (auto _ : state)
+        commands += bare.engine.display().drawList().size();
+    benchmark::DoNotOptimize(commands);
+}
+BENCHMARK(drawListStill)->Arg(30)->Arg(95)->Unit(benchmark::kMicrosecond);
 
 /// The farm's kind of frame: 171 tiles, 80 trees and 20 sprites.
 class FarmFrame : public RunningGame {

@@ -2,10 +2,13 @@
 
 #include "engine/display.hpp"
 #include "engine/draw_context.hpp"
+#include "engine/spatial_index.hpp"
 
 #include <algorithm>
 
 namespace velmora {
+Group::~Group() = default;
+
 void Group::adopt(std::unique_ptr<DisplayObject> child, std::size_t index)
 {
     child->parent_ = this;
@@ -22,6 +25,14 @@ void Group::adopt(std::unique_ptr<DisplayObject> child, std::size_t index)
     join(join, *child, display_);
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
+    childrenChanged();
+}
+
+void Group::childrenChanged()
+{
+    for (Group* up = this; up; up = up->parent_)
+        if (up->index_)
+            up->index_.reset();
 }
 
 std::unique_ptr<DisplayObject> Group::release(DisplayObject& child)
@@ -32,6 +43,7 @@ std::unique_ptr<DisplayObject> Group::release(DisplayObject& child)
         return nullptr;
     auto owned = std::move(*it);
     children_.erase(it);
+    childrenChanged();
     owned->parent_ = nullptr;
     return owned;
 }
@@ -105,10 +117,53 @@ bool Group::hitsLocal(Point) const
 void Group::draw(DrawContext& context, const Transform& toScreen, float parentAlpha) const
 {
     const float groupAlpha = parentAlpha * alpha;
+    if (still_) {
+        drawNearView(context, toScreen, groupAlpha);
+        return;
+    }
     for (const auto& child : children_) {
         if (!child->visible)
             continue;
         child->draw(context, child->localTransform().then(toScreen), groupAlpha);
+    }
+}
+
+void Group::drawNearView(DrawContext& context, const Transform& toScreen, float groupAlpha) const
+{
+    if (!index_) {
+        std::vector<Box> boxes;
+        boxes.reserve(children_.size());
+        for (const auto& child : children_) {
+            const Box inner = child->contentBox();
+            const Transform t = child->localTransform();
+            Box box{};
+            if (!inner.empty()) {
+                const Point corners[4] = {t.apply({inner.left, inner.top}), t.apply({inner.right, inner.top}),
+                                          t.apply({inner.right, inner.bottom}),
+                                          t.apply({inner.left, inner.bottom})};
+                box = {corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+                for (const Point& p : corners)
+                    box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x),
+                           std::max(box.bottom, p.y)};
+            }
+            boxes.push_back(box);
+        }
+        index_ = std::make_unique<SpatialIndex>(boxes);
+    }
+    // The part of the screen that can be seen, in the group's own units.
+    const Box area = context.clipped ? context.clip.intersected(context.screen) : context.screen;
+    const Transform toLocal = toScreen.inverted();
+    const Point corners[4] = {toLocal.apply({area.left, area.top}), toLocal.apply({area.right, area.top}),
+                              toLocal.apply({area.right, area.bottom}),
+                              toLocal.apply({area.left, area.bottom})};
+    Box view{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (const Point& p : corners)
+        view = {std::min(view.left, p.x), std::min(view.top, p.y), std::max(view.right, p.x),
+                std::max(view.bottom, p.y)};
+    for (std::size_t i : index_->near(view)) {
+        const auto& child = children_[i];
+        if (child->visible)
+            child->draw(context, child->localTransform().then(toScreen), groupAlpha);
     }
 }
 

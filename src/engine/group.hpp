@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/display_object.hpp"
+#include "engine/spatial_index.hpp"
 
 #include <memory>
 #include <vector>
@@ -11,6 +12,7 @@ namespace velmora {
 class Group : public DisplayObject {
 public:
     Group() = default;
+    ~Group() override;
 
     /// Makes a child on top of the others.
     template <class T, class... Args> Handle<T> add(Args&&... args)
@@ -30,6 +32,11 @@ public:
     /// Removes every child.
     void clear();
 
+    /// Promises that the children keep their places in the group (the group itself may move), so that
+    /// drawing visits only those near the view: a map of any size costs what its view shows.
+    /// A child that is added, removed or moved to another group anywhere below is seen at once.
+    void setStill(bool still) { still_ = still; }
+
     Box contentBox() const override;
     bool hitsLocal(Point local) const override;
     void draw(DrawContext& context, const Transform& toScreen, float parentAlpha) const override;
@@ -43,8 +50,13 @@ private:
 
     void adopt(std::unique_ptr<DisplayObject> child, std::size_t index);
     std::unique_ptr<DisplayObject> release(DisplayObject& child);
+    /// Something below changed its children, so a still group above must index itself afresh.
+    void childrenChanged();
+    void drawNearView(DrawContext& context, const Transform& toScreen, float groupAlpha) const;
 
     std::vector<std::unique_ptr<DisplayObject>> children_;
+    bool still_ = false;
+    mutable std::unique_ptr<SpatialIndex> index_;
 };
 
 /// A group that shows only what lies inside its box, and takes touches only there.
