@@ -123,7 +123,7 @@ void Farm::place(MapBlock& block)
         timers_.after(buildingDelay, [this, blockNo] {
             hut_ = std::make_unique<Hut>(context_, land_->block(blockNo));
             shabari_ = std::make_unique<ShabariWalk>(context_, blockNo);
-            if (heroes_->placed(Heroes::Rama))
+            if (ramaCame_)
                 shabari_->ramaCame();
         });
         break;
@@ -145,6 +145,7 @@ void Farm::finishBuild(Group& sky)
 
 void Farm::heroesPresent()
 {
+    ramaCame_ = true;
     heroes_->bringRamaAndLakshman();
     if (hut_)
         hut_->open();
@@ -156,6 +157,7 @@ void Farm::heroesPresent()
 
 void Farm::heroesArrive()
 {
+    ramaCame_ = true;
     heroes_->bringRamaAndLakshman();
     if (hut_)
         hut_->open();

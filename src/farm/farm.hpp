@@ -65,6 +65,7 @@ public:
     AnimalFarms& animalFarms() { return *farms_; }
     Hut* hut() const { return hut_.get(); }
     Bear* bear() const { return bear_.get(); }
+    ShabariWalk* shabari() const { return shabari_.get(); }
 
     /// Rama and Lakshman arrive after the first level's win: the camera follows, the hut opens, the
     /// berries ripen for him, and the other heroes and their helps come later.
@@ -107,6 +108,8 @@ private:
     std::unique_ptr<Villagers> villagers_;
     std::unique_ptr<Birds> birds_;
     Transitions camera_;
+    /// Shabari, placed a moment after the build, goes to meet Rama if he is already here.
+    bool ramaCame_ = false;
     Timers timers_;
 };
 

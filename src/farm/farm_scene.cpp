@@ -28,6 +28,8 @@ FarmScene::FarmScene(const SceneContext& context) : Scene(context), timers_(cont
     game.loader().unloadAllAudio();
 
     map_ = scene.add<Group>();
+    // The land pans as one, and what stands on it moves from block to block: drawn by what the view shows.
+    map_->setStill(true);
     hud_ = scene.add<Group>();
     auto background = map_->add<Image>("assets/backbg.png", 4200, 2190);
     background->setPosition(2100, 1095);

@@ -6,6 +6,7 @@
 #include "farm/produce/animal_farms.hpp"
 #include "farm/walkers/bear.hpp"
 #include "farm/walkers/heroes.hpp"
+#include "farm/walkers/shabari_walk.hpp"
 #include "farm_scene_fixture.hpp"
 #include "shell/game.hpp"
 
@@ -135,6 +136,8 @@ TEST_F(FarmSceneTest, TheSecondLevelIsPlayedTowardsTwentyThousand)
     advance(25000);
     EXPECT_EQ(farm().heroes().block(Heroes::Rama), 346);
     EXPECT_EQ(farm().heroes().block(Heroes::Lakshman), 376);
+    advance(130000);
+    EXPECT_EQ(farm().shabari()->block(), 347) << "she stands beside Rama while he stays";
 }
 
 TEST_F(FarmSceneTest, AResumeDuringAChangeOfSceneRebuildsTheFarmWhenItEnds)
