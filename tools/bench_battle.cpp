@@ -200,7 +200,8 @@ void frameAfterDeaths(benchmark::State& state)
     Field field(level4);
     field.reachWave(12);
     field.placeTowers(6);
-    // While paused no wave starts when the field empties, so the deaths change nothing else.
+    // Paused, the wave stands still while the fallen are cleared away, and its own enemies stay listed,
+    // so the deaths start no wave.
     Battle& fight = field.battle();
     fight.pauseGame();
     for (int i = 0; i < dead; ++i) {
