@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cmath>
 
 namespace velmora::battle {
@@ -172,7 +173,7 @@ void battleRun(benchmark::State& state)
 BENCHMARK(battleRun)->Arg(4)->Arg(6)->Unit(benchmark::kMillisecond)->Iterations(25)->UseRealTime();
 
 /// A whole frame of the wave, drawn offscreen at 960 by 540 and waited for to the end; level 4 with
-/// its sea.
+/// its sea. Besides the mean: the entry's first frame, and the slowest frame after it.
 void battleFrame(benchmark::State& state)
 {
     Setting setting = settingOf(state);
@@ -180,12 +181,21 @@ void battleFrame(benchmark::State& state)
     field.reachWave(setting.wave);
     field.placeTowers(setting.towers);
     field.host().wait(Millis(10000)); // the wave well on the field
-    std::size_t enemies = 0;
-    for (auto _ : state) {
+    // The first frame loads every picture on the screen at once; later frames should wait for none.
+    auto drawnFrame = [&field] {
+        auto start = std::chrono::steady_clock::now();
         field.host().wait(frameTime);
         field.host().draw(true);
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    state.counters["firstFrameMs"] = drawnFrame();
+    double slowest = 0;
+    std::size_t enemies = 0;
+    for (auto _ : state) {
+        slowest = std::max(slowest, drawnFrame());
         enemies += field.battle().enemies().size();
     }
+    state.counters["slowestMs"] = slowest;
     state.counters["enemies"] =
         benchmark::Counter(static_cast<double>(enemies), benchmark::Counter::kAvgIterations);
 }
