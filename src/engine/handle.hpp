@@ -8,8 +8,9 @@ namespace velmora {
 class Lifeline {
 public:
     Lifeline() : token_(std::make_shared<char>(0)) {}
-    Lifeline(const Lifeline&) : Lifeline() {}
-    Lifeline& operator=(const Lifeline&) { return *this; }
+    // A lifeline belongs to one object and ends with it; it is never handed to another.
+    Lifeline(const Lifeline&) = delete;
+    Lifeline& operator=(const Lifeline&) = delete;
     ~Lifeline() = default;
 
     void end() { token_.reset(); }

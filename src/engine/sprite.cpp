@@ -126,7 +126,9 @@ void Sprite::draw(DrawContext& context, const Transform& toScreen, float parentA
     if (!size || size->width <= 0 || size->height <= 0)
         return;
     const int index = sheetFrame() - 1;
-    const float left = (index % columns_) * sheet_.frameWidth, top = (index / columns_) * sheet_.frameHeight;
+    const int column = index % columns_, row = index / columns_; // whole frames across and down
+    const float left = static_cast<float>(column) * sheet_.frameWidth;
+    const float top = static_cast<float>(row) * sheet_.frameHeight;
     const Box uv{left / size->width, top / size->height, (left + sheet_.frameWidth) / size->width,
                  (top + sheet_.frameHeight) / size->height};
     Color colour = tint;

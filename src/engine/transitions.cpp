@@ -20,9 +20,8 @@ float* fillOffset(DisplayObject& object, int axis)
 TransitionId TransitionRunner::start(Handle<DisplayObject> target, Tween tween, bool from)
 {
     const TransitionId id{nextId_++};
-    Running running{
-        .target = target, .tween = std::move(tween), .from = from, .startsAt = now_ + tween.delay};
-    running.startsAt = now_ + running.tween.delay;
+    const Millis startsAt = now_ + tween.delay;
+    Running running{.target = target, .tween = std::move(tween), .from = from, .startsAt = startsAt};
     // A transition without delay takes its starting values at once, so a "from" never shows its end first.
     if (running.tween.delay <= Millis(0) && target)
         begin(running);
