@@ -10,9 +10,9 @@
 namespace velmora::farm::test {
 namespace {
 
-/// The first farm level played as a player would: sowing and cutting the four fields by drags, buying
-/// seeds and the pottery plant in the market by taps, until the win screen opens.
-class FirstLevelPlay : public FarmSceneTest {
+/// The farm levels played as a player would: sowing and cutting the four fields by drags, buying seeds,
+/// the pottery plant and the five plants in the market by taps, until each level's win screen.
+class FarmPlay : public FarmSceneTest {
 protected:
     // The market's parts on the screen: the popup is drawn at 0.8 from (100, 50).
     static Point onPopup(float x, float y) { return {100 + 0.8f * x, 50 + 0.8f * y}; }
@@ -134,6 +134,36 @@ protected:
         tap(onPopup(770, 80));
     }
 
+    /// Buys a row of the Others shelf, scrolling to it as a player would.
+    void buyOther(std::string_view row)
+    {
+        tap({80, 480});
+        scrollAndTap([](DisplayObject& object) { return object.label() == "assets/store1/tabOthers.png"; });
+        float lineY = 0;
+        find([&](DisplayObject& object) {
+            if (object.label() != row || !dynamic_cast<Text*>(&object))
+                return false;
+            lineY = object.y - 45;
+            return true;
+        });
+        scrollAndTap([&](DisplayObject& object) {
+            return object.label() == "assets/buttons/buyBtn.png" && std::abs(object.y - lineY) < 1;
+        });
+        tap(onPopup(620, 555));
+        tap(onPopup(770, 80));
+        while (game().engine().alerts().top())
+            headless().answerAlert(1);
+    }
+
+    void cycle()
+    {
+        if (count("CORN SEEDS") < 4)
+            buyCornSeeds(8);
+        sowCorn();
+        advance(61000);
+        harvest();
+    }
+
     void buyCornSeeds(int quantity)
     {
         tap({80, 480});
@@ -145,7 +175,13 @@ protected:
     }
 };
 
-TEST_F(FirstLevelPlay, FromANewGameToTheFirstWin)
+/// Stands in for the first battle, which the second level's win leads to.
+class FirstBattle : public Scene {
+public:
+    using Scene::Scene;
+};
+
+TEST_F(FarmPlay, FromANewGameToTheFirstWin)
 {
     enter();
     int cycles = 0;
@@ -171,6 +207,46 @@ TEST_F(FirstLevelPlay, FromANewGameToTheFirstWin)
     }
     EXPECT_EQ(db().settings().farmLevel(), 2) << "the first level's win screen";
     EXPECT_EQ(db().points().read()->target, 20000);
+}
+
+} // namespace
+} // namespace velmora::farm::test
+
+namespace velmora::farm::test {
+namespace {
+
+TEST_F(FarmPlay, TheSecondLevelIsWonWithTheFivePlants)
+{
+    headless().scenes().add("scripts.level3.gameplaylevel3", [](const SceneContext& context) {
+        return std::make_unique<FirstBattle>(context);
+    });
+    db().settings().setFarmLevel(2);
+    // What the first level has left: its points carry over.
+    db().points().save({15000, 20000});
+    enter();
+    const std::array<std::pair<std::string_view, int>, 5> plants{{{"ARROWPLANT", 2000},
+                                                                  {"SERPENTARROWPLANT", 3000},
+                                                                  {"WATERARROWPLANT", 3000},
+                                                                  {"FIREARROWPLANT", 3000},
+                                                                  {"CARTPLANT", 5000}}};
+    int cycles = 0;
+    while (game().stagero().getCurrScene() == FarmScene::sceneName && cycles++ < 400) {
+        for (const auto& [plant, price] : plants)
+            if (count(plant) == 0 && db().points().read()->points >= price + 200) {
+                buyOther(plant);
+                break;
+            }
+        cycle();
+        // The win screen's tap leads on to the first battle.
+        if (shown("assets/shabari/level2-winning-text.png") > 0) {
+            tap({480, 270});
+            advance(1000);
+        }
+    }
+    for (const auto& [plant, price] : plants)
+        EXPECT_EQ(count(plant), 1) << plant;
+    EXPECT_EQ(game().stagero().getCurrScene(), "scripts.level3.gameplaylevel3");
+    EXPECT_TRUE(db().levels().canPlay(3));
 }
 
 } // namespace
