@@ -38,9 +38,10 @@ public:
     /// The free block that reaches the most of every road at once, within a grown hero's range.
     int placeForRam();
 
-private:
+    /// Where the open shop's buy button of a kind shows on the screen.
     std::optional<Point> buyButtonOf(const TowerKind& kind);
 
+private:
     velmora::testing::HeadlessGame headless_;
 };
 

@@ -171,6 +171,30 @@ TEST(BattleScene, APopupOverTheLowestTowerKeepsItsUpgradeOnTheScreen)
     }
 }
 
+TEST(BattleScene, UnderATallMarginTheShopsFirstRowStaysInReach)
+{
+    // The list's top keeps to the screen's top edge; in the first battle and the last two the rows rise
+    // with it.
+    struct Case {
+        float margin;
+        float firstRowY; // on the screen
+    };
+    for (Case c : {Case{30, 20 + 20}, Case{90, -40 + 20}}) {
+        SCOPED_TRACE(c.margin);
+        BattleSceneFixture fixture;
+        fixture.game().engine().display().setScreen(Box{0, -c.margin, 960, 540 + c.margin}, 1);
+        fixture.enter(level3);
+        fixture.closeStartHelp();
+        fixture.tap(fixture.screenOf(200));
+        fixture.advance(50);
+        std::optional<Point> button = fixture.buyButtonOf(level3.towers.front());
+        ASSERT_TRUE(button);
+        EXPECT_NEAR(button->y, c.firstRowY, 0.01);
+        fixture.tap(*button);
+        EXPECT_EQ(fixture.battle().towers().size(), 1u);
+    }
+}
+
 TEST(BattleScene, ABuyClickBuysAndReachesNoBlockBeneathTheShop)
 {
     BattleSceneFixture fixture;

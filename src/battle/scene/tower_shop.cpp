@@ -4,12 +4,15 @@
 #include "engine/text.hpp"
 #include "shell/game.hpp"
 
+#include <algorithm>
+
 namespace velmora::battle {
 
 namespace {
 constexpr Color shopBrown{0.53f, 0.33f, 0, 1};
 constexpr float rowSpacing = 190;
 constexpr float heroGap = 50;
+constexpr float highestFirstRow = 20;
 } // namespace
 
 TowerShop::TowerShop(Game& game, Battle& battle, Group& layer) : game_(game), battle_(battle), layer_(layer)
@@ -38,7 +41,9 @@ void TowerShop::open()
     list_ = list;
 
     const BattleLevelData& level = battle_.level();
-    float top = level.shopTopFollowsMargin ? 50 - margin : 50;
+    // Where the rows follow the margin, a margin taller than 30 would lift the first row out of the
+    // list, beyond reach; it stops where a margin of 30 puts it.
+    float top = level.shopTopFollowsMargin ? std::max(50 - margin, highestFirstRow) : 50;
     int machines = 0;
     int heroes = 0;
     float last = top;
