@@ -6,6 +6,7 @@
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <algorithm>
 #include <fmt/format.h>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ using Chance = std::mt19937;
 
 int between(Chance& chance, int low, int high)
 {
-    return std::uniform_int_distribution<int>{low, high}(chance);
+    return std::uniform_int_distribution<int>{low, std::max(low, high)}(chance);
 }
 
 void overwrite(const std::filesystem::path& file, std::uintmax_t at, const std::string& bytes)

@@ -29,6 +29,7 @@ struct Trial {
     std::unique_ptr<testing::HeadlessGame> headless;
     /// What the action keeps between its steps, such as an open guide; it goes before the game.
     std::shared_ptr<void> held;
+    /// What the action answered, where that answer is what the player is shown.
     bool answer = false;
     bool told = false;
 
@@ -82,7 +83,7 @@ public:
     explicit StandInScene(const SceneContext& context) : Scene(context) {}
 };
 
-/// Whether the test has failed since the given count of its results.
+/// How many results, failures among them, the running test has recorded so far.
 int results()
 {
     return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();

@@ -70,6 +70,9 @@ std::vector<std::string> damageAfterKill(const std::filesystem::path& documents,
     const bool seeded = rows.contains("LEVELMAP6") && rows.at("LEVELMAP6") > 0;
     const auto& expected = steps.at(seeded ? steps.size() - 1 : static_cast<std::size_t>(step));
     for (const auto& [table, count] : rows) {
+        // Play adds the animals bought; every other table keeps the rows the seeding made.
+        if (seeded && table == "ANIMALFARM")
+            continue;
         const auto want = expected.find(table);
         if (want == expected.end())
             faults.push_back(fmt::format("{} is there after step {}", table, step));
