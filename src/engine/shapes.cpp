@@ -2,6 +2,7 @@
 
 #include "engine/draw_context.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -78,14 +79,15 @@ void Shape::drawImageFill(DrawContext& context, const Transform& toScreen, float
 
     const float offsetX = (f.x - std::floor(f.x)) * tileW, offsetY = (f.y - std::floor(f.y)) * tileH;
     const long shiftX = static_cast<long>(std::floor(f.x)), shiftY = static_cast<long>(std::floor(f.y));
-    constexpr int steps = 4; // each tile is cut in steps x steps so that a wobble bends smoothly
+    // Each tile is cut in n x n pieces so that a wobble bends smoothly; a faint wobble needs few cuts,
+    // and a fine fill of many small tiles would otherwise cost thousands of pieces a frame.
+    const int n = std::clamp(static_cast<int>(std::lround(f.wobble / 3)), 1, 4);
     for (long j = -cellsY; j <= cellsY; ++j) {
         for (long i = -cellsX; i <= cellsX; ++i) {
             const float left = i * tileW + offsetX, top = j * tileH + offsetY;
             const float u0 = wrapCoordinate(f.wrapX, i - shiftX), v0 = wrapCoordinate(f.wrapY, j - shiftY);
-            for (int sy = 0; sy < (f.wobble > 0 ? steps : 1); ++sy) {
-                for (int sx = 0; sx < (f.wobble > 0 ? steps : 1); ++sx) {
-                    const int n = f.wobble > 0 ? steps : 1;
+            for (int sy = 0; sy < n; ++sy) {
+                for (int sx = 0; sx < n; ++sx) {
                     const float l = left + tileW * sx / n, r = left + tileW * (sx + 1) / n;
                     const float t = top + tileH * sy / n, btm = top + tileH * (sy + 1) / n;
                     auto bend = [&](Point p) {
