@@ -16,14 +16,16 @@ PointsMeter::PointsMeter(FarmContext& farm, Group& hud, ShabariScreen& guide, st
         points_ = *saved;
     points_ = LevelGoals::forLevel(points_, farm.level());
 
-    hud.add<Image>("assets/hud/commonMeter1.png")->setPosition(480, 45);
-    bar_ = hud.add<Image>("assets/hud/commonMeterGrowingBar1.png");
+    Utility& utility = farm.game().utility();
+    utility.uiImage(hud, "hud/commonMeter1")->setPosition(480, 45);
+    bar_ = utility.uiImage(hud, "hud/commonMeterGrowingBar1");
     bar_->anchorX = 0;
-    // A full bar is centred on the frame; its width is known once the picture is loaded.
-    const float width = bar_->width();
-    barLeft_ = 480 - width / 2;
+    // A full bar is the bar at its load scale, centred on the frame.
+    fullBar_ = bar_->xScale;
+    barLeft_ = 480 - bar_->width() * fullBar_ / 2;
     bar_->setPosition(barLeft_, 50);
-    star_ = hud.add<Image>("assets/hud/star.png");
+    star_ = utility.uiImage(hud, "hud/star");
+    starScale_ = star_->xScale;
     star_->setPosition(360, 45);
     text_ = hud.add<Text>("", TextStyle{.font = "Titania", .size = 20});
     text_->setPosition(480, 70);
@@ -73,9 +75,10 @@ void PointsMeter::redraw(bool bar)
 
 void PointsMeter::pulseStar()
 {
-    transitions_.to(star_, {.time = Millis{100}, .xScale = 1.1f, .yScale = 1.1f});
-    timers_.after(Millis{133},
-                  [this] { transitions_.to(star_, {.time = Millis{100}, .xScale = 1.0f, .yScale = 1.0f}); });
+    transitions_.to(star_, {.time = Millis{100}, .xScale = starScale_ + 0.1f, .yScale = starScale_ + 0.1f});
+    timers_.after(Millis{133}, [this] {
+        transitions_.to(star_, {.time = Millis{100}, .xScale = starScale_, .yScale = starScale_});
+    });
 }
 
 const PlantKind* PointsMeter::firstMissingPlant() const

@@ -42,6 +42,7 @@ private:
     Handle<Image> star_;
     Handle<Text> text_;
     float fullBar_ = 1;
+    float starScale_ = 1;
     float barLeft_ = 0;
     Timers timers_;
     Transitions transitions_;
