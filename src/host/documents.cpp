@@ -20,7 +20,7 @@ std::filesystem::path documentsFolder()
     } else {
         throw std::runtime_error("neither XDG_DATA_HOME nor HOME is set, so the saved game has no folder");
     }
-    const std::filesystem::path folder = base / "velmora";
+    std::filesystem::path folder = base / "velmora";
     std::filesystem::create_directories(folder);
     return folder;
 }

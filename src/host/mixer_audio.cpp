@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
+#include <cmath>
 #include <spdlog/spdlog.h>
 
 namespace velmora::host {
@@ -137,7 +138,7 @@ int MixerAudio::durationMs(SoundId sound)
     if (it == sounds_.end())
         return 0;
     const double frames = static_cast<double>(it->second->alen) / (bytesPerSample_ * outputChannels_);
-    return static_cast<int>(frames * 1000.0 / frequency_ + 0.5);
+    return static_cast<int>(std::lround(frames * 1000.0 / frequency_));
 }
 
 void MixerAudio::suspend()

@@ -59,7 +59,8 @@ void TowerLook::showWear(const Tower& tower)
 
 void TowerLook::remove()
 {
-    for (Handle<DisplayObject> part : {body_, Handle<DisplayObject>(frame_), Handle<DisplayObject>(bar_)})
+    for (const Handle<DisplayObject>& part :
+         {body_, Handle<DisplayObject>(frame_), Handle<DisplayObject>(bar_)})
         if (part)
             part->removeSelf();
 }
