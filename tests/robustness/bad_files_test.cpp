@@ -192,7 +192,7 @@ TEST_F(BadFiles, AGameOnADamagedFilePlaysOrStopsWithItsMessage)
     const int games = howMany(240, 10'000);
     Chance chance{seedOr(5)};
     std::map<std::string, std::pair<int, int>> outcomes; // games each damage took part in: played, refused
-    int processes = 0;
+    int processes = 0, refused = 0;
     for (int number = 1; number <= games; ++number) {
         const auto documents = scratch_.fresh("bad");
         copyFolder(goodFolder(), documents);
@@ -220,6 +220,7 @@ TEST_F(BadFiles, AGameOnADamagedFilePlaysOrStopsWithItsMessage)
             refusal = error.what();
         }
         if (!game) {
+            ++refused;
             for (const auto& kind : kinds)
                 ++outcomes[kind].second;
             EXPECT_NE(refusal.find(file.string()), std::string::npos) << refusal;
@@ -251,7 +252,8 @@ TEST_F(BadFiles, AGameOnADamagedFilePlaysOrStopsWithItsMessage)
         if (::testing::Test::HasFailure())
             break;
     }
-    std::printf("%d damaged saved games (%d also as a program):\n", games, processes);
+    std::printf("%d damaged saved games: %d played, %d refused (%d of them also as a program); by damage:\n",
+                games, games - refused, refused, processes);
     for (const auto& [damage, counts] : outcomes)
         std::printf("  %-22s played %d, refused %d\n", damage.c_str(), counts.first, counts.second);
 }
