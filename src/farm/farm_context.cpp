@@ -57,11 +57,10 @@ void FarmContext::creditFlight(const std::string& picture, Point from, float anc
     auto copy = popups_.add<Image>(picture);
     copy->anchorY = anchorY;
     copy->setPosition(from.x, from.y);
-    Handle<Image> flying = copy;
     flights_.to(copy,
-                {.time = Millis{250}, .x = 960.0f - 50, .y = 0.0f, .alpha = 0.05f, .onComplete = [flying] {
-                     if (flying)
-                         flying->removeSelf();
+                {.time = Millis{250}, .x = 960.0f - 50, .y = 0.0f, .alpha = 0.05f, .onComplete = [copy] {
+                     if (copy)
+                         copy->removeSelf();
                  }});
 }
 

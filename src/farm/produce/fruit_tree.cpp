@@ -88,10 +88,9 @@ void FruitTree::playEaten(Point cave, Group& flightLayer)
         auto wood = flightLayer.add<Image>("assets/icons/WOOD-icon.png");
         wood->setPosition(at.x, at.y);
         transitions_.to(wood, {.time = Millis{1000}, .x = cave.x, .y = cave.y - 50});
-        Handle<Image> icon = wood;
-        timers_.after(Millis{1033}, [icon] {
-            if (icon)
-                icon->removeSelf();
+        timers_.after(Millis{1033}, [wood] {
+            if (wood)
+                wood->removeSelf();
         });
     });
     if (stage_)
