@@ -14,7 +14,7 @@ constexpr std::array pieceNames{"CORN", "MANGO", "CHERRY", "BANANA", "POMEGRANAT
 } // namespace
 
 GameEffectsScene::GameEffectsScene(const SceneContext& context)
-    : Scene(context), effects_(context.game.engine())
+    : ViewingScene(context), effects_(context.game.engine())
 {
     Group& group = context.group;
     const TemplateLook look(context.game);

@@ -2,7 +2,7 @@
 
 #include "engine/image.hpp"
 #include "extras/game_effects.hpp"
-#include "shell/scene.hpp"
+#include "extras/viewing_scene.hpp"
 
 #include <vector>
 
@@ -10,7 +10,7 @@ namespace velmora::extras {
 
 /// Shows the tween effects on a row of pieces: a tap on a piece hits it away, a button bumps the
 /// rest and another puts a fresh row out.
-class GameEffectsScene : public Scene {
+class GameEffectsScene : public ViewingScene {
 public:
     static constexpr const char* sceneName = "scripts.gameeffects";
     static constexpr int pieceCount = 5;

@@ -21,7 +21,7 @@ std::vector<ListEntry> entries()
 
 } // namespace
 
-HorizontalScrollScene::HorizontalScrollScene(const SceneContext& context) : Scene(context)
+HorizontalScrollScene::HorizontalScrollScene(const SceneContext& context) : ViewingScene(context)
 {
     Game& game = context.game;
     Group& group = context.group;

@@ -2,13 +2,13 @@
 
 #include "engine/text.hpp"
 #include "extras/horizontal_scroll.hpp"
-#include "shell/scene.hpp"
+#include "extras/viewing_scene.hpp"
 
 namespace velmora::extras {
 
 /// Shows two sideways lists on one screen, a plain one with a scroll bar and one under category
 /// headers, and tells which item was tapped.
-class HorizontalScrollScene : public Scene {
+class HorizontalScrollScene : public ViewingScene {
 public:
     static constexpr const char* sceneName = "horizontalscroll";
 

@@ -6,7 +6,7 @@
 namespace velmora::extras {
 
 InfoPanelScene::InfoPanelScene(const SceneContext& context, const PanelKind& kind)
-    : Scene(context), panel_(context.game, kind), timers_(context.game.engine().scheduler())
+    : ViewingScene(context), panel_(context.game, kind), timers_(context.game.engine().scheduler())
 {
     Group& group = context.group;
     const TemplateLook look(context.game);

@@ -13,7 +13,8 @@ constexpr float tile = 128;
 
 } // namespace
 
-ParticleEffectScene::ParticleEffectScene(const SceneContext& context) : Scene(context), effect_(context.game)
+ParticleEffectScene::ParticleEffectScene(const SceneContext& context)
+    : ViewingScene(context), effect_(context.game)
 {
     Group& group = context.group;
     world_ = group.add<Group>();

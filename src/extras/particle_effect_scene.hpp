@@ -1,13 +1,13 @@
 #pragma once
 
 #include "extras/particle_effect.hpp"
-#include "shell/scene.hpp"
+#include "extras/viewing_scene.hpp"
 
 namespace velmora::extras {
 
 /// Shows the snowfall over a meadow three screens wide that the player drags sideways; a button
 /// stops the snow and starts it again.
-class ParticleEffectScene : public Scene {
+class ParticleEffectScene : public ViewingScene {
 public:
     static constexpr const char* sceneName = "scripts.particleeffect";
     static constexpr int screensWide = 3;

@@ -27,5 +27,17 @@ TEST_F(ExtrasScenesTest, EveryScreenStopsWhatItStartedWhenItIsLeft)
     }
 }
 
+TEST_F(ExtrasScenesTest, TheBackKeyLeadsFromEveryPlainScreenToTheMenu)
+{
+    for (const char* name : {"scripts.aboutus", "scripts.help", "scripts.inGameHelp", "horizontalscroll",
+                             "scripts.gameeffects", "scripts.particleeffect"}) {
+        open(name);
+        frames(30);
+        run().back();
+        frames(120);
+        EXPECT_EQ(run().stagero().getCurrScene(), "scripts.menu") << name;
+    }
+}
+
 } // namespace
 } // namespace velmora::extras::test
