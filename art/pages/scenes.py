@@ -285,9 +285,11 @@ def meghnath():
         land.cloud(480, 100, 700, "#1a1a3a", "#5a4a7a", 91, 0.95),
         bolts,
         land.glow(660, 160, 200, "#c8a0ff", 0.4),
+        # Behind the car: the cloud is see-through, and laid over the car the bronze post and stern
+        # showed through it as a hard-edged block.
+        land.cloud(760, 230, 360, "#2a2a4a", "#6a5a8a", 92, 0.9),
         at(650, 250, car, flip=True, scale=1.25),
         arrows,
-        land.cloud(760, 230, 360, "#2a2a4a", "#6a5a8a", 92, 0.9),
         fortress,
         land.vignette("#000010", 0.5),
     )
