@@ -56,7 +56,7 @@ void DesktopHost::run(const Launcher& launch)
         .random = random,
         .documents = documents_,
         .exitGame = [&running] { running = false; },
-        .releaseUnusedPictures = [&] { pictures.releaseExcept(picturesInUse(engine.display())); }};
+        .releaseUnusedPictures = [&] { pictures.keepOnly(picturesInUse(engine.display())); }};
     auto game = launch(context);
 
     bool suspended = false;

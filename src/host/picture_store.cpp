@@ -128,6 +128,15 @@ void PictureStore::releaseExcept(const std::set<std::string>& inUse)
     }
 }
 
+void PictureStore::keepOnly(const std::set<std::string>& inUse)
+{
+    releaseExcept(inUse);
+    if (!renderer_)
+        return;
+    for (const std::string& path : inUse)
+        texture(path);
+}
+
 std::size_t PictureStore::textureCount() const
 {
     std::size_t count = 0;

@@ -37,6 +37,9 @@ public:
     SDL_Texture* texture(const std::string& path);
     /// Frees the textures of every picture not named in inUse; they load again when next shown.
     void releaseExcept(const std::set<std::string>& inUse);
+    /// Frees what is not in use and makes the textures of what is, so that a scene built behind a change
+    /// of scene shows its first frame without waiting for its pictures.
+    void keepOnly(const std::set<std::string>& inUse);
     std::size_t textureCount() const;
 
 private:
