@@ -1,5 +1,6 @@
 #include "extras/extras_scenes.hpp"
 
+#include "extras/earlier_farms.hpp"
 #include "extras/farm_prototype.hpp"
 #include "extras/game_effects_scene.hpp"
 #include "extras/horizontal_scroll_scene.hpp"
@@ -29,6 +30,7 @@ void registerScenes(SceneTable& table)
     table.add<LevelFailScreen>(LevelFailScreen::sceneName);
     table.add<LevelScreen>(LevelScreen::sceneName);
     table.add<FarmPrototype>(FarmPrototype::sceneName);
+    registerEarlierFarms(table);
     table.add<PauseMenuScene>(PauseMenuScene::sceneName);
     addPanel(table, "scripts.aboutus", panels::aboutUs);
     addPanel(table, "scripts.help", panels::help);

@@ -33,14 +33,15 @@ namespace {
 constexpr Millis buildingDelay{100};
 } // namespace
 
-Farm::Farm(Game& game, const FarmLayers& layers, ShabariScreen& guide, std::function<void()> leaveFarm)
-    : context_(game, layers.scene, layers.map, layers.popups),
+Farm::Farm(Game& game, const FarmLayers& layers, ShabariScreen& guide, std::function<void()> leaveFarm,
+           const FarmRules& rules)
+    : rules_(rules), context_(game, layers.scene, layers.map, layers.popups),
       fieldPopups_(layers.popups, game.engine().scheduler()),
-      panner_(
-          layers.map, game.engine().input(),
-          {.isOpen = [this] { return fieldPopups_.isOpen(); }, .close = [this] { fieldPopups_.close(); }}),
-      meter_(context_, layers.hud, guide, std::move(leaveFarm)), timers_(game.engine().scheduler()),
-      camera_(game.engine().transitionRunner())
+      panner_(layers.map, game.engine().input(),
+              {.isOpen = [this] { return fieldPopups_.isOpen(); }, .close = [this] { fieldPopups_.close(); }},
+              rules.panMargin, rules.pinchZoom),
+      meter_(context_, layers.hud, guide, std::move(leaveFarm), rules.meter, rules.target),
+      timers_(game.engine().scheduler()), camera_(game.engine().transitionRunner())
 {
     context_.setPointsSink(&meter_);
     context_.setHelp([&guide](std::string_view topic, bool always) {
@@ -136,10 +137,11 @@ void Farm::finishBuild(Group& sky)
 {
     if (guard_->placed() && bear_)
         bear_->guard();
-    birds_ = std::make_unique<Birds>(context_, sky);
+    if (rules_.birds)
+        birds_ = std::make_unique<Birds>(context_, sky);
     villagers_ = std::make_unique<Villagers>(
         context_, [this](int villager, int request) { openBarter(villager, request); });
-    if (context_.level() == 2)
+    if (rules_.heroesOnLevelTwo && context_.level() == 2)
         heroesPresent();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "farm/farm_context.hpp"
+#include "farm/farm_rules.hpp"
 #include "farm/land/farm_land.hpp"
 #include "farm/land/map_panner.hpp"
 #include "farm/points_meter.hpp"
@@ -48,7 +49,8 @@ struct FarmLayers {
 /// and the meter. Destroying it stops all of it at once; its pictures stay until the scene goes.
 class Farm : public MarketBuyer {
 public:
-    Farm(Game& game, const FarmLayers& layers, ShabariScreen& guide, std::function<void()> leaveFarm);
+    Farm(Game& game, const FarmLayers& layers, ShabariScreen& guide, std::function<void()> leaveFarm,
+         const FarmRules& rules = {});
     ~Farm() override;
     Farm(const Farm&) = delete;
     Farm& operator=(const Farm&) = delete;
@@ -87,6 +89,7 @@ private:
     void eatAt(int blockNo);
     void openBarter(int villager, int request);
 
+    FarmRules rules_;
     FarmContext context_;
     FieldPopups fieldPopups_;
     MapPanner panner_;

@@ -1,5 +1,6 @@
 #include "farm/farm_scene.hpp"
 
+#include "engine/display.hpp"
 #include "farm/farm.hpp"
 #include "farm/farm_scenes.hpp"
 #include "farm/popups/market.hpp"
@@ -18,31 +19,41 @@ void registerScenes(SceneTable& table)
     table.add<FarmScene>(std::string{FarmScene::sceneName}, {.resumesOnWake = true});
 }
 
-FarmScene::FarmScene(const SceneContext& context) : Scene(context), timers_(context.game.engine().scheduler())
+FarmScene::FarmScene(const SceneContext& context, const FarmRules& rules)
+    : Scene(context), rules_(rules), timers_(context.game.engine().scheduler())
 {
     Game& game = context.game;
     Group& scene = context.group;
+    game.engine().input().setMultitouch(rules_.multitouch);
     guide_ = std::make_unique<ShabariScreen>(game);
     goals_ = std::make_unique<Goals>(game);
     gameHelp_ = std::make_unique<GameHelp>(game);
-    game.loader().unloadAllAudio();
+    if (rules_.opening != Opening::Silent)
+        game.loader().unloadAllAudio();
 
     map_ = scene.add<Group>();
     // The land pans as one, and what stands on it moves from block to block: drawn by what the view shows.
     map_->setStill(true);
     hud_ = scene.add<Group>();
-    auto background = map_->add<Image>("assets/backbg.png", 4200, 2190);
-    background->setPosition(2100, 1095);
-    map_->setPosition(-2047 * map_->xScale, -607 * map_->yScale);
-    scene.visible = false;
+    if (rules_.backdrop) {
+        auto background = map_->add<Image>("assets/backbg.png", 4200, 2190);
+        background->setPosition(2100, 1095);
+        map_->setPosition(-2047 * map_->xScale, -607 * map_->yScale);
+    }
+    scene.visible = rules_.opening == Opening::AtBuild || rules_.opening == Opening::Silent;
 
     makeButtons();
     popups_ = scene.add<Group>();
-    farm_ = std::make_unique<Farm>(game, FarmLayers{scene, *map_, *hud_, *popups_}, *guide_,
-                                   [this] { destroy(); });
+    farm_ = std::make_unique<Farm>(
+        game, FarmLayers{scene, *map_, *hud_, *popups_}, *guide_, [this] { destroy(); }, rules_);
     store_ = std::make_unique<StoreScreen>(game);
     market_ = std::make_unique<Market>(game, *farm_);
     guide_->setRamaEntryCallBack(this);
+    if (rules_.opening != Opening::AfterDelay) {
+        playMusic();
+        // Asked for during the build, the guide is handed no buttons to point at.
+        guide_->createScreen({});
+    }
 
     offerHooks({Hook::GoBack, Hook::PauseGame, Hook::PauseGameWhenLock, Hook::ResumeGame});
     timers_.after(Millis{33}, [this] {
@@ -61,27 +72,36 @@ void FarmScene::makeButtons()
 {
     Game& game = this->game();
     Group& scene = *group();
-    const float margin = game.screen().origY();
-    auto button = [&](const char* picture, float x, float y, std::function<void()> action) {
-        auto made = game.ui().newButton(scene, {.image = picture,
-                                                .over = std::string{picture},
-                                                .onRelease = [action](const TouchEvent&) { action(); },
-                                                .x = x,
-                                                .y = y});
-        made->setScale(0.8f);
+    const HudButtons& places = rules_.buttons;
+    const float margin = places.scaledToMargin ? game.screen().origY() : 0;
+    // Buttons in the top row move up into the letterbox margin, those in the bottom row down.
+    auto button = [&](const char* picture, Point at, std::function<void()> action) {
+        auto made =
+            game.ui().newButton(scene, {.image = picture,
+                                        .over = std::string{picture},
+                                        .onRelease = [action](const TouchEvent&) { action(); },
+                                        .x = at.x,
+                                        .y = at.y < Display::height / 2 ? at.y - margin : at.y + margin});
+        if (places.scaledToMargin)
+            made->setScale(0.8f);
         return made;
     };
-    storeButton_ = button("assets/buttons/storeBtn.png", 880, 70 - margin, [this] {
+    storeButton_ = button("assets/buttons/storeBtn.png", places.store, [this] {
         if (store_)
             store_->open();
     });
-    marketButton_ = button("assets/buttons/marketBtn.png", 80, 480 + margin, [this] {
+    marketButton_ = button("assets/buttons/marketBtn.png", places.market, [this] {
         if (market_)
             market_->open();
     });
-    goalsButton_ =
-        button("assets/buttons/goalsBtn.png", 880, 480 + margin, [this] { goals_->createScreen(); });
-    back_ = button("assets/buttons/backBtn.png", 80, 70 - margin, [this] { leaveForMenu(); });
+    if (places.goals)
+        goalsButton_ =
+            button("assets/buttons/goalsBtn.png", *places.goals, [this] { goals_->createScreen(); });
+    if (places.back)
+        back_ = button("assets/buttons/backBtn.png", *places.back, [this] { leaveForMenu(); });
+    if (places.gameHelp)
+        gameHelpButton_ =
+            button("assets/buttons/gameHelpBtn.png", *places.gameHelp, [this] { gameHelp_->createScreen(); });
 }
 
 void FarmScene::start()
@@ -90,9 +110,17 @@ void FarmScene::start()
         return;
     if (auto scene = group())
         scene->visible = true;
-    game().utility().playMusic("audio/gameplaymusic2.mp3");
+    if (rules_.opening != Opening::AfterDelay)
+        return;
+    playMusic();
     guide_->createScreen(
         {.back = back_, .store = storeButton_, .market = marketButton_, .goals = goalsButton_});
+}
+
+void FarmScene::playMusic()
+{
+    if (rules_.opening != Opening::Silent)
+        game().utility().playMusic("audio/gameplaymusic2.mp3");
 }
 
 void FarmScene::destroy()
@@ -117,6 +145,8 @@ void FarmScene::leaveForMenu()
 
 void FarmScene::resumeGame()
 {
+    if (!rules_.rebuildsOnResume)
+        return;
     destroy();
     // A change of scene may be under way; the farm is built afresh as soon as it ends.
     game().stagero().changeSceneWhenIdle({.name = std::string{sceneName}, .effect = Effect::Fade});

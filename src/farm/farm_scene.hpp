@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/timers.hpp"
+#include "farm/farm_rules.hpp"
 #include "guide/farm_guide.hpp"
 #include "shell/scene.hpp"
 
@@ -20,12 +21,12 @@ class Market;
 class StoreScreen;
 
 /// The play screen of both farming campaigns: the map that pans, the meter and the four buttons.
-/// A resume of the game builds it afresh from the saved game.
+/// A resume of the game builds it afresh from the saved game. Other rules make the earlier farms of it.
 class FarmScene : public Scene, public FarmGuide {
 public:
     static constexpr std::string_view sceneName = "scripts.gameplaylevel1";
 
-    explicit FarmScene(const SceneContext& context);
+    explicit FarmScene(const SceneContext& context, const FarmRules& rules = {});
     ~FarmScene() override;
 
     void resumeGame() override;
@@ -40,6 +41,7 @@ public:
 private:
     void makeButtons();
     void start();
+    void playMusic();
     /// Stops everything the farm runs; its pictures stay until the change of scene ends.
     void destroy();
     void leaveForMenu();
@@ -53,7 +55,8 @@ private:
     Handle<Group> map_;
     Handle<Group> hud_;
     Handle<Group> popups_;
-    Handle<Button> back_, storeButton_, marketButton_, goalsButton_;
+    Handle<Button> back_, storeButton_, marketButton_, goalsButton_, gameHelpButton_;
+    FarmRules rules_;
     Timers timers_;
 };
 

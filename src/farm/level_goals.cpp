@@ -48,6 +48,40 @@ GoalResult LevelGoals::gain(save::FarmPoints before, int gained, const GoalFacts
     return result;
 }
 
+save::FarmPoints LevelGoals::forLevel(TargetRule rule, save::FarmPoints points, int farmLevel)
+{
+    if (rule == TargetRule::LevelGoals)
+        return forLevel(points, farmLevel);
+    if (points.target <= 0)
+        points.target = firstTarget;
+    return points;
+}
+
+GoalResult LevelGoals::gain(TargetRule rule, save::FarmPoints before, int gained, const GoalFacts& facts)
+{
+    if (rule == TargetRule::LevelGoals)
+        return gain(before, gained, facts);
+    GoalResult result{.points = forLevel(rule, before, facts.farmLevel)};
+    auto& points = result.points;
+    points.points = added(points.points, gained);
+    if (rule == TargetRule::RaiseByTenThousand) {
+        if (points.points > points.target)
+            points.target += raiseStep;
+        return result;
+    }
+    if (points.points < points.target)
+        return result;
+    if (points.target != eightyTarget && facts.farmLevel == 1) {
+        result.event = GoalEvent::LevelOneWon;
+        points.target = eightyTarget;
+    } else if (points.target == eightyTarget && facts.farmLevel == 2) {
+        points = {eightyTarget, eightyTarget};
+        result.pulse = false;
+        result.event = GoalEvent::LevelTwoWon;
+    }
+    return result;
+}
+
 float LevelGoals::barFill(save::FarmPoints points)
 {
     if (points.target <= 0)

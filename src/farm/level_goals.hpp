@@ -1,5 +1,6 @@
 #pragma once
 
+#include "farm/farm_rules.hpp"
 #include "farm/produce/plant_kinds.hpp"
 #include "save/points.hpp"
 
@@ -38,10 +39,16 @@ public:
     static constexpr int levelTwoTarget = 20000;
 
     static GoalResult gain(save::FarmPoints before, int gained, const GoalFacts& facts);
+    /// A gain under the earlier farms' rules as well: the target raised by 10000 each time the points
+    /// pass it, or level 1 won at its target without the pottery test and level 2 at 80000.
+    static GoalResult gain(TargetRule rule, save::FarmPoints before, int gained, const GoalFacts& facts);
+    static constexpr int raiseStep = 10000;
+    static constexpr int eightyTarget = 80000;
     /// How much of the bar is filled, 0 to 1: never beyond full.
     static float barFill(save::FarmPoints points);
     /// The second level is always played towards 20000, whatever target the file kept.
     static save::FarmPoints forLevel(save::FarmPoints points, int farmLevel);
+    static save::FarmPoints forLevel(TargetRule rule, save::FarmPoints points, int farmLevel);
 };
 
 } // namespace velmora::farm

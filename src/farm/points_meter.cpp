@@ -8,34 +8,35 @@
 
 namespace velmora::farm {
 
-PointsMeter::PointsMeter(FarmContext& farm, Group& hud, ShabariScreen& guide, std::function<void()> leaveFarm)
-    : farm_(farm), guide_(guide), leaveFarm_(std::move(leaveFarm)), timers_(farm.scheduler()),
+PointsMeter::PointsMeter(FarmContext& farm, Group& hud, ShabariScreen& guide, std::function<void()> leaveFarm,
+                         const MeterLook& look, TargetRule rule)
+    : farm_(farm), guide_(guide), leaveFarm_(std::move(leaveFarm)), rule_(rule), timers_(farm.scheduler()),
       transitions_(farm.game().engine().transitionRunner())
 {
     if (const auto saved = farm.game().db().points().read())
         points_ = *saved;
-    points_ = LevelGoals::forLevel(points_, farm.level());
+    points_ = LevelGoals::forLevel(rule_, points_, farm.level());
 
     Utility& utility = farm.game().utility();
-    utility.uiImage(hud, "hud/commonMeter1")->setPosition(480, 45);
-    bar_ = utility.uiImage(hud, "hud/commonMeterGrowingBar1");
+    utility.uiImage(hud, look.frame)->setPosition(480, 45);
+    bar_ = utility.uiImage(hud, look.bar);
     bar_->anchorX = 0;
     // A full bar is the bar at its load scale, centred on the frame.
     fullBar_ = bar_->xScale;
     barLeft_ = 480 - bar_->width() * fullBar_ / 2;
-    bar_->setPosition(barLeft_, 50);
+    bar_->setPosition(barLeft_, look.barY);
     star_ = utility.uiImage(hud, "hud/star");
     starScale_ = star_->xScale;
     star_->setPosition(360, 45);
     text_ = hud.add<Text>("", TextStyle{.font = "Titania", .size = 20});
-    text_->setPosition(480, 70);
+    text_->setPosition(480, look.textY);
     redraw(true);
 }
 
 void PointsMeter::credit(int points)
 {
     const auto before = pending_ ? pending_->points : points_;
-    GoalResult result = LevelGoals::gain(before, points,
+    GoalResult result = LevelGoals::gain(rule_, before, points,
                                          {.farmLevel = farm_.level(),
                                           .potteryBought = guide_.checkCanShowHelp(PotteryRules::helpTopic),
                                           .firstMissingPlant = firstMissingPlant()});

@@ -16,7 +16,8 @@ namespace velmora::farm {
 class PointsMeter : public FarmContext::PointsSink {
 public:
     /// `leaveFarm` tears the farm down before the second level's win screen moves on to the battle.
-    PointsMeter(FarmContext& farm, Group& hud, ShabariScreen& guide, std::function<void()> leaveFarm);
+    PointsMeter(FarmContext& farm, Group& hud, ShabariScreen& guide, std::function<void()> leaveFarm,
+                const MeterLook& look = {}, TargetRule rule = TargetRule::LevelGoals);
 
     /// A gain from a harvest or a barter, inside the action's transaction: tested against the goals and
     /// saved.
@@ -36,6 +37,7 @@ private:
     FarmContext& farm_;
     ShabariScreen& guide_;
     std::function<void()> leaveFarm_;
+    TargetRule rule_;
     save::FarmPoints points_{0, LevelGoals::firstTarget};
     std::optional<GoalResult> pending_;
     Handle<Image> bar_;

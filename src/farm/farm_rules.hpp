@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/geometry.hpp"
+
+#include <optional>
+
+namespace velmora::farm {
+
+/// Two fingers scale the map between these bounds.
+struct PinchZoom {
+    float minScale = 0.7f;
+    float maxScale = 1.0f;
+};
+
+/// How a gain of points moves the meter's target.
+enum class TargetRule {
+    LevelGoals,         // the two levels' goals: pottery plant, then the five plants
+    RaiseByTenThousand, // passing the target raises it by 10000; nothing is ever won
+    WinToEighty,        // reaching the target wins level 1 and sets 80000; reaching 80000 wins level 2
+};
+
+/// When the scene shows itself, plays its music and opens the guide.
+enum class Opening {
+    AfterDelay,    // hidden for a moment; then music and the guide pointing at the buttons
+    AtBuild,       // shown at once, the music and the guide during the build
+    AtBuildHidden, // music and guide during the build, the scene shown a moment later
+    Silent,        // shown at once, the guide during the build, no music, no sound unloaded
+};
+
+/// The buttons over the map, at their centres for a screen without letterbox margins.
+struct HudButtons {
+    /// Scaled to 0.8 and pushed into the letterbox margins, or placed as they are.
+    bool scaledToMargin = true;
+    Point store{880, 70};
+    Point market{80, 480};
+    std::optional<Point> goals = Point{880, 480};
+    std::optional<Point> back = Point{80, 70};
+    std::optional<Point> gameHelp;
+};
+
+struct MeterLook {
+    const char* frame = "hud/commonMeter1";
+    const char* bar = "hud/commonMeterGrowingBar1";
+    float barY = 50;
+    float textY = 70;
+};
+
+/// The rules one farm scene plays by. The campaign's farm takes the defaults; the earlier farms that no
+/// button opens are the same scene given other records.
+struct FarmRules {
+    Opening opening = Opening::AfterDelay;
+    bool multitouch = false;
+    /// The meadow picture, and the map's start on the hut's corner; without it the map starts at 0, 0.
+    bool backdrop = true;
+    /// A resume of the game builds the farm afresh from the saved game.
+    bool rebuildsOnResume = true;
+    HudButtons buttons;
+
+    /// The map's edges keep this margin beyond the screen for the buttons.
+    Size panMargin{175, 105};
+    std::optional<PinchZoom> pinchZoom;
+    bool birds = true;
+    /// On level 2 Rama and Lakshman are on the farm from the build.
+    bool heroesOnLevelTwo = true;
+
+    MeterLook meter;
+    TargetRule target = TargetRule::LevelGoals;
+};
+
+} // namespace velmora::farm
