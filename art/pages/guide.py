@@ -153,17 +153,21 @@ def message_panel(title, figure, *lines, size=25):
     )
 
 
-def workshop(ramp, kind):
-    """An arrow or cart plant: a thatched workshop with its quiver of arrows or its wheel."""
+def quiver(ramp):
+    """Five arrows in a quiver, standing on the quiver's foot 40 below the origin."""
     arrows = [at(x, 0, line("M0 0V-70", TEAK.mid, 2.6), path("M0 -70l-5 -2l5 -12l5 12Z", ramp.mid, stroke=ramp.edge, stroke_width=1),
                  path("M0 -4l-4 8h8Z", ramp.light), turn=(x / 3)) for x in (-12, -6, 0, 6, 12)]
-    quiver = group(arrows, path("M-16 -20H16L12 40H-12Z", linear(ramp.light, ramp.dark), stroke=ramp.edge, stroke_width=1.5), wire("M-16 -16H16", 2))
+    return group(arrows, path("M-16 -20H16L12 40H-12Z", linear(ramp.light, ramp.dark), stroke=ramp.edge, stroke_width=1.5), wire("M-16 -16H16", 2))
+
+
+def workshop(ramp, kind):
+    """An arrow or cart plant: a thatched workshop with its quiver of arrows or its wheel."""
     wheel = group(circle(0, 0, 36, "none", stroke=TEAK.edge, stroke_width=9), circle(0, 0, 36, "none", stroke=TEAK.light, stroke_width=5),
                   [line(f"M0 0L{36 * math.cos(a)} {36 * math.sin(a)}", TEAK.mid, 4) for a in (i * math.pi / 4 for i in range(8))], circle(0, 0, 8, GOLD.mid, stroke=GOLD.edge))
     return group(
         ellipse(0, 0, 150, 22, "#000", opacity=0.15),
         at(-40, 0, cast.hut("#d8a870", "#9a6a30", 150, 90)),
-        at(84, -40, quiver, scale=1.3) if kind != "cart" else at(86, -36, wheel),
+        at(84, -40, quiver(ramp), scale=1.3) if kind != "cart" else at(86, -36, wheel),
         ellipse(-40, -120, 60, 10, ramp.light, opacity=0.0),
     )
 
@@ -194,6 +198,60 @@ job("assets/shabari/sugriv-jamvant-message.png", GUIDE)(lambda: message_panel(
     "Sugreev and Jambavant", group(at(-40, 0, cast.monkey("#6a3a1a", "#e8c098", GOLD, "mace", crowned=True), scale=1.05), at(60, 0, cast.bear(), scale=0.95)),
     "Sugreev, king of the monkeys, and Jambavant, the wise king of the bears, have come.",
     "They bring their armies to help Rama win Sita back.", size=24))
+
+
+def logs():
+    """Three logs stacked two and one, their cut ends toward the viewer."""
+    ends = ((-15, 13), (15, 13), (0, -13))
+    bodies = [path(f"M{x} {y - 14}l-26 -9v28l26 9Z", linear(TEAK.glint, TEAK.dark), stroke=TEAK.edge, stroke_width=2) for x, y in ends[::-1]]
+    faces = [group(circle(x, y, 14, radial(PARCHMENT.light, PARCHMENT.mid, PARCHMENT.dark, r=0.9), stroke=TEAK.mid, stroke_width=3),
+                   circle(x, y, 7, "none", stroke=PARCHMENT.dark, stroke_width=1.4), circle(x, y, 2, TEAK.light)) for x, y in ends]
+    return group(bodies, faces)
+
+
+def dial(minutes):
+    """A small clock face with the time it stands for written beside it."""
+    return group(
+        circle(0, 0, 26, radial("#fffdf2", PARCHMENT.light, PARCHMENT.mid, r=0.8), stroke=GOLD.dark, stroke_width=3.5),
+        [line(f"M{20 * math.sin(a)} {-20 * math.cos(a)}L{24 * math.sin(a)} {-24 * math.cos(a)}", TEAK.mid, 2) for a in (i * math.pi / 6 for i in range(12))],
+        line("M0 0V-18", INK, 3.2), line("M0 0L10 6", INK, 3.2), circle(0, 0, 3, GOLD.dark),
+        text(36, 10, f"{minutes} min", 28, TEAK.mid, "Titania", "start"),
+    )
+
+
+def badge(number):
+    return group(circle(0, 0, 22, linear(RUBY.light, RUBY.dark), stroke=GOLD.mid, stroke_width=3.5), label(0, 10, str(number), 28, RUBY.edge))
+
+
+# The in-game help of one element: drawn over the plain help panel, above its OK button. The
+# numbers are the game's own (the plant's price, the wood it takes, its working time and arrows).
+ARROWPLANT_STEPS = (
+    "Buy the arrow plant in the market, under Others, for 2000 points.",
+    "Tap the plant, then the wood, to give it one piece of wood.",
+    "After 2 minutes it has made 10 arrows for your store.",
+)
+
+
+@job("assets/ingamehelp/arrowplantHelp.png", (1060, 540))
+def arrowplant_help():
+    pictures = (
+        at(14, 44, workshop(GOLD, "arrow"), scale=0.95),
+        group(at(-30, 54, workshop(GOLD, "arrow"), scale=0.62),
+              at(58, -46, shadow(group(circle(0, 0, 50, radial("#fffdf2", PARCHMENT.light, PARCHMENT.mid, r=0.8), stroke=GOLD.dark, stroke_width=3),
+                                       at(0, 0, logs(), scale=0.85)), 2, 3, 0.5))),
+        group(at(-46, 8, quiver(GOLD), scale=1.4), label(46, -10, "\u00d7 10", 40, RUBY.edge), at(-8, 88, dial(2))),
+    )
+    art = []
+    for i, (picture, words) in enumerate(zip(pictures, ARROWPLANT_STEPS)):
+        x = (i - 1) * 345
+        block, below = paragraph(x, 130, words, 28, 320)
+        assert below < 262, f"too many words for the step: {words}"
+        art += [at(x, -50, picture), at(x - 150, -118, badge(i + 1)), block]
+    return group(
+        art,
+        [arrow((x - 22, -40), (x + 22, -40), 12) for x in (-172, 172)],
+        at(0, -200, ribbon("Arrow Plant", 300)),
+    )
 
 
 def level3_tip():
