@@ -66,7 +66,8 @@ void FarmLand::lay(const save::Block& saved)
     block.tile->setPosition(block.position.x, block.position.y);
     block.hitArea = block.layer->add<Rect>(50, 50);
     block.hitArea->setPosition(block.position.x, block.position.y);
-    block.hitArea->setFillColor(0, 0, 0, 0.01f);
+    // Nearly clear, it is still hit but never drawn; a drawn one costs each block a change of texture.
+    block.hitArea->alpha = 0.01f;
 
     const Ground ground = groundOf(saved);
     block.isEmpty = ground.isEmpty;

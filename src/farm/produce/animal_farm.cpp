@@ -20,7 +20,7 @@ AnimalFarm::AnimalFarm(FarmContext& farm, MapBlock& block, const FarmKind& kind,
     auto area = layer_.add<Polygon>(
         std::vector<Point>{{-halfWidth, 0}, {0, -halfHeight}, {halfWidth, 0}, {0, halfHeight}});
     area->setPosition(image_->x, image_->y);
-    area->setFillColor(1, 1, 1, 0.01f);
+    area->alpha = 0.01f; // hit, but not drawn
     area->onTap([this, onTap = std::move(onTap)](const TapEvent&) {
         if (!farm_.mapTapSwallowed())
             onTap(*this);
