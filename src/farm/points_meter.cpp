@@ -18,18 +18,20 @@ PointsMeter::PointsMeter(FarmContext& farm, Group& hud, ShabariScreen& guide, st
     points_ = LevelGoals::forLevel(rule_, points_, farm.level());
 
     Utility& utility = farm.game().utility();
-    utility.uiImage(hud, look.frame)->setPosition(480, 45);
+    // The meter keeps to the top edge with the buttons when a tall window leaves a margin above the map.
+    const float margin = farm.game().screen().origY();
+    utility.uiImage(hud, look.frame)->setPosition(480, 45 - margin);
     bar_ = utility.uiImage(hud, look.bar);
     bar_->anchorX = 0;
     // A full bar is the bar at its load scale, centred on the frame.
     fullBar_ = bar_->xScale;
     barLeft_ = 480 - bar_->width() * fullBar_ / 2;
-    bar_->setPosition(barLeft_, look.barY);
+    bar_->setPosition(barLeft_, look.barY - margin);
     star_ = utility.uiImage(hud, "hud/star");
     starScale_ = star_->xScale;
-    star_->setPosition(360, 45);
+    star_->setPosition(360, 45 - margin);
     text_ = hud.add<Text>("", TextStyle{.font = "Titania", .size = 20});
-    text_->setPosition(480, look.textY);
+    text_->setPosition(480, look.textY - margin);
     redraw(true);
 }
 
