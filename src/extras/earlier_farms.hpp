@@ -41,7 +41,10 @@ inline const EarlierFarm firstEarlierFarm{
                      .back = std::nullopt},
          .panMargin = {0, 0},
          .birds = false,
+         .bearHelp = false,
          .heroesOnLevelTwo = false,
+         .bought =
+             {.placesGuard = false, .startsPottery = false, .potteryHelp = false, .unlocksPlants = false},
          .meter = {.frame = "hud/commonMeter", .bar = "hud/commonMeterGrowingBar", .barY = 43, .textY = 60},
          .target = farm::TargetRule::RaiseByTenThousand},
 };
@@ -60,7 +63,9 @@ inline const EarlierFarm secondEarlierFarm{
               .panMargin = {50, 105},
               .pinchZoom = farm::PinchZoom{.minScale = 0.7f, .maxScale = 1.0f},
               .birds = false,
+              .bearHelp = false,
               .heroesOnLevelTwo = false,
+              .bought = {.potteryHelp = false, .unlocksPlants = false},
               .target = farm::TargetRule::RaiseByTenThousand},
 };
 

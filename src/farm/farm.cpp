@@ -106,9 +106,12 @@ void Farm::place(MapBlock& block)
         plants_->place(block);
         break;
     case BlockType::Cave:
-        bear_ = std::make_unique<Bear>(context_, block,
-                                       Bear::Farmland{.sownFields = [this] { return fields_->sownBlocks(); },
-                                                      .eatAt = [this](int eaten) { eatAt(eaten); }});
+        bear_ = std::make_unique<Bear>(
+            context_, block,
+            Bear::Farmland{.sownFields = [this] { return fields_->sownBlocks(); },
+                           .eatAt = [this](int eaten) { eatAt(eaten); },
+                           .warn = rules_.bearHelp ? std::function<void()>{[this] { context_.help("BEAR"); }}
+                                                   : nullptr});
         break;
     case BlockType::Fence: {
         auto fence = block.layer->add<Image>("assets/others/FENCE" + block.has.value_or("") + ".png");
@@ -310,24 +313,27 @@ void Farm::onFarmTap(AnimalFarm& farm)
 void Farm::recordPurchase(std::string_view row)
 {
     auto& map = context_.game().db().farmMap();
-    if (row == tribalGuardRow)
+    const BoughtEffects& effects = rules_.bought;
+    if (row == tribalGuardRow && effects.placesGuard)
         map.placeTribalGuard(TribalGuard::block);
-    else if (row == potteryPlantRow && pottery_)
+    else if (row == potteryPlantRow && pottery_ && effects.startsPottery)
         pottery_->recordPurchase();
-    else if (findPlantKind(row))
+    else if (findPlantKind(row) && effects.unlocksPlants)
         plants_->recordPurchase(row);
 }
 
 void Farm::showPurchase(std::string_view row)
 {
-    if (row == tribalGuardRow) {
+    const BoughtEffects& effects = rules_.bought;
+    if (row == tribalGuardRow && effects.placesGuard) {
         guard_->place();
         if (bear_)
             bear_->guard();
-    } else if (row == potteryPlantRow && pottery_) {
+    } else if (row == potteryPlantRow && pottery_ && effects.startsPottery) {
         pottery_->startWork();
-        context_.help("POTTERYPLANT");
-    } else if (findPlantKind(row)) {
+        if (effects.potteryHelp)
+            context_.help("POTTERYPLANT");
+    } else if (findPlantKind(row) && effects.unlocksPlants) {
         plants_->unlock(row);
     }
 }

@@ -45,6 +45,15 @@ struct MeterLook {
     float textY = 70;
 };
 
+/// What a purchase in the market brings about on the map besides the store's count.
+struct BoughtEffects {
+    bool placesGuard = true;
+    bool startsPottery = true;
+    bool potteryHelp = true;
+    /// A bought arrow or cart plant starts to work on the map.
+    bool unlocksPlants = true;
+};
+
 /// The rules one farm scene plays by. The campaign's farm takes the defaults; the earlier farms that no
 /// button opens are the same scene given other records.
 struct FarmRules {
@@ -60,9 +69,12 @@ struct FarmRules {
     Size panMargin{175, 105};
     std::optional<PinchZoom> pinchZoom;
     bool birds = true;
+    /// The guide warns of each of the bear's raids.
+    bool bearHelp = true;
     /// On level 2 Rama and Lakshman are on the farm from the build.
     bool heroesOnLevelTwo = true;
 
+    BoughtEffects bought;
     MeterLook meter;
     TargetRule target = TargetRule::LevelGoals;
 };

@@ -3,6 +3,7 @@
 #include "extras_fixture.hpp"
 #include "farm/farm.hpp"
 #include "farm/farm_scene.hpp"
+#include "farm/market_goods.hpp"
 #include "farm/popups/build_popup.hpp"
 #include "save/seed_data.hpp"
 #include "shell/game.hpp"
@@ -184,6 +185,24 @@ TEST_F(EarlierFarmsTest, AFreeBlockOfEachOpensTheBuildPopup)
         frames(200);
         EXPECT_TRUE(farm().buildPopup().isOpen());
         farm().buildPopup().close();
+    }
+}
+
+TEST_F(EarlierFarmsTest, ABoughtGuardStandsOnTheMapOnlyWhereTheFarmPlacesHim)
+{
+    auto guardSaved = [this] {
+        return game().db().farmMap().blocks()[423 - 1].type == save::BlockType::TribalGuard;
+    };
+    // The first places none, so the second finds the guard's block free as well.
+    for (const EarlierFarm* earlier : {&firstEarlierFarm, &secondEarlierFarm}) {
+        SCOPED_TRACE(earlier->sceneName);
+        enter(*earlier);
+        ASSERT_FALSE(guardSaved());
+        game().act([&] { farm().recordPurchase(farm::tribalGuardRow); });
+        farm().showPurchase(farm::tribalGuardRow);
+        frames(600);
+        EXPECT_EQ(guardSaved(), earlier->rules.bought.placesGuard);
+        EXPECT_EQ(first("assets/others/TRIBALGUARD.png") != nullptr, earlier->rules.bought.placesGuard);
     }
 }
 

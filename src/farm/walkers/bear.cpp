@@ -35,7 +35,8 @@ Bear::Bear(FarmContext& farm, MapBlock& cave, Farmland farmland)
     raids_.every(raidPeriod, [this] {
         if (guarded_ || !atHome_)
             return;
-        farm_.help("BEAR");
+        if (farmland_.warn)
+            farmland_.warn();
         atHome_ = false;
         raid();
     });

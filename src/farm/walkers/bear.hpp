@@ -15,6 +15,8 @@ public:
         std::function<std::vector<int>()> sownFields;
         /// The bear eats the crop or the fruit of a block; the cave's point is where it flies.
         std::function<void(int blockNo)> eatAt;
+        /// Before each raid; none lets the bear raid unannounced.
+        std::function<void()> warn;
     };
 
     Bear(FarmContext& farm, MapBlock& cave, Farmland farmland);
