@@ -62,8 +62,9 @@ Farm::Farm(Game& game, const FarmLayers& layers, ShabariScreen& guide, std::func
         [this](Animal& animal) { showMeter(animal, animal.sprite().position()); });
     builder_->setAnimalFarms(*farms_);
 
-    land_ = std::make_unique<FarmLand>(layers.map, game.db().farmMap().blocks(),
-                                       [this](MapBlock& block) { onBlockTap(block); });
+    land_ = std::make_unique<FarmLand>(
+        layers.map, game.db().farmMap().blocks(), [this](MapBlock& block) { onBlockTap(block); },
+        rules_.ground);
     context_.setLand(land_.get());
     for (auto& block : land_->blocks())
         place(block);

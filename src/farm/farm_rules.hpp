@@ -45,6 +45,20 @@ struct MeterLook {
     float textY = 70;
 };
 
+/// How the blocks of the saved game are laid when the farm is built.
+struct GroundRules {
+    /// Saved arrow and cart plants are laid as free land, and so are fences and the guard's block.
+    bool plantsAsFreeLand = false;
+    bool fencesAsFreeLand = false;
+    /// The land around a tree may be built on, and answers taps.
+    bool treesTakeBuilding = true;
+    bool treeLandTaps = true;
+    /// Every path may be walked, whatever its state.
+    bool pathsAlwaysOpen = false;
+    /// One block of free land answers no tap.
+    bool quietBlock = true;
+};
+
 /// What a purchase in the market brings about on the map besides the store's count.
 struct BoughtEffects {
     bool placesGuard = true;
@@ -66,6 +80,7 @@ struct FarmRules {
     HudButtons buttons;
 
     /// The map's edges keep this margin beyond the screen for the buttons.
+    GroundRules ground;
     Size panMargin{175, 105};
     std::optional<PinchZoom> pinchZoom;
     bool birds = true;

@@ -174,17 +174,30 @@ TEST_F(EarlierFarmsTest, TheFirstTwoRaiseTheirTargetAndWinNothingWhileTheThirdWi
     EXPECT_EQ(game().db().settings().farmLevel(), 2) << "the win screen has opened";
 }
 
-TEST_F(EarlierFarmsTest, AFreeBlockOfEachOpensTheBuildPopup)
+TEST_F(EarlierFarmsTest, EachLaysTheLandByItsOwnRules)
 {
-    for (const EarlierFarm* earlier : earlierFarms) {
-        SCOPED_TRACE(earlier->sceneName);
-        enter(*earlier);
-        const Point at = farm().land().block(125).position;
-        map().setPosition(480 - at.x, 270 - at.y);
-        run().tap({480, 270});
-        frames(200);
-        EXPECT_TRUE(farm().buildPopup().isOpen());
+    struct Case {
+        const EarlierFarm* earlier;
+        bool quietBlockAnswers;
+    };
+    for (const Case& c :
+         {Case{&firstEarlierFarm, true}, Case{&secondEarlierFarm, true}, Case{&thirdEarlierFarm, false}}) {
+        SCOPED_TRACE(c.earlier->sceneName);
+        enter(*c.earlier);
+        auto tapBlock = [&](int blockNo) {
+            const Point at = farm().land().block(blockNo).position;
+            map().setPosition(480 - at.x, 270 - at.y);
+            run().tap({480, 270});
+            frames(200);
+        };
+        tapBlock(125);
+        EXPECT_TRUE(farm().buildPopup().isOpen()) << "free land";
         farm().buildPopup().close();
+        tapBlock(352);
+        EXPECT_EQ(farm().buildPopup().isOpen(), c.quietBlockAnswers);
+        farm().buildPopup().close();
+        EXPECT_FALSE(farm().land().block(1).isEmpty) << "nothing is built beside a tree";
+        EXPECT_TRUE(farm().land().block(1).hasObstacle);
     }
 }
 

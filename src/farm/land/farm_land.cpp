@@ -14,7 +14,7 @@ struct Ground {
     bool tappable;
 };
 
-Ground groundOf(const save::Block& block)
+Ground groundOf(const save::Block& block, const GroundRules& rules)
 {
     switch (block.type) {
     case BlockType::Field:
@@ -29,28 +29,38 @@ Ground groundOf(const save::Block& block)
         return {false, false, true};
     case BlockType::Tree:
         // The tree's picture takes its own taps; the land around it answers as free land does.
-        return {true, true, true};
+        return {rules.treesTakeBuilding, true, rules.treeLandTaps};
     case BlockType::Path:
-        return {false, block.state != save::BlockState::On, false};
+        return {false, !rules.pathsAlwaysOpen && block.state != save::BlockState::On, false};
     case BlockType::TribalGuard:
         // The guard stands here for good: walkers pass, nothing is built.
         return {false, false, false};
     default:
-        return {true, false, block.blockNo != FarmLand::quietBlock};
+        return {true, false, !rules.quietBlock || block.blockNo != FarmLand::quietBlock};
     }
+}
+
+bool laidAsFreeLand(BlockType type, const GroundRules& rules)
+{
+    return (rules.plantsAsFreeLand && type == BlockType::Plant) ||
+           (rules.fencesAsFreeLand && (type == BlockType::Fence || type == BlockType::TribalGuard));
 }
 } // namespace
 
-FarmLand::FarmLand(Group& map, const std::vector<save::Block>& blocks, BlockTap onTap)
-    : map_(map), onTap_(std::move(onTap))
+FarmLand::FarmLand(Group& map, const std::vector<save::Block>& blocks, BlockTap onTap,
+                   const GroundRules& rules)
+    : map_(map), rules_(rules), onTap_(std::move(onTap))
 {
     blocks_.reserve(blocks.size());
     for (const auto& saved : blocks)
         lay(saved);
 }
 
-void FarmLand::lay(const save::Block& saved)
+void FarmLand::lay(save::Block saved)
 {
+    if (laidAsFreeLand(saved.type, rules_))
+        saved = {
+            .blockNo = saved.blockNo, .row = saved.row, .column = saved.column, .x = saved.x, .y = saved.y};
     MapBlock& block = blocks_.emplace_back();
     block.blockNo = saved.blockNo;
     block.row = saved.row;
@@ -69,7 +79,7 @@ void FarmLand::lay(const save::Block& saved)
     // Nearly clear, it is still hit but never drawn; a drawn one costs each block a change of texture.
     block.hitArea->alpha = 0.01f;
 
-    const Ground ground = groundOf(saved);
+    const Ground ground = groundOf(saved, rules_);
     block.isEmpty = ground.isEmpty;
     block.hasObstacle = ground.hasObstacle;
     setTappable(block, ground.tappable);

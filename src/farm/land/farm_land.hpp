@@ -1,5 +1,6 @@
 #pragma once
 
+#include "farm/farm_rules.hpp"
 #include "farm/land/map_block.hpp"
 #include "farm/walkers/path_finder.hpp"
 
@@ -14,7 +15,8 @@ public:
     using BlockTap = std::function<void(MapBlock&)>;
 
     /// Lays out the blocks as the saved game keeps them; a tap on the land of a block goes to `onTap`.
-    FarmLand(Group& map, const std::vector<save::Block>& blocks, BlockTap onTap);
+    FarmLand(Group& map, const std::vector<save::Block>& blocks, BlockTap onTap,
+             const GroundRules& rules = {});
     FarmLand(const FarmLand&) = delete;
     FarmLand& operator=(const FarmLand&) = delete;
 
@@ -35,9 +37,10 @@ public:
     static constexpr int quietBlock = 352;
 
 private:
-    void lay(const save::Block& saved);
+    void lay(save::Block saved);
 
     Group& map_;
+    GroundRules rules_;
     BlockTap onTap_;
     std::vector<MapBlock> blocks_;
 };
