@@ -46,6 +46,7 @@ inline const EarlierFarm firstEarlierFarm{
                     .quietBlock = false},
          .panMargin = {0, 0},
          .birds = false,
+         .womanFromLastRow = true,
          .bearHelp = false,
          .heroesOnLevelTwo = false,
          .bought =

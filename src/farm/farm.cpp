@@ -143,8 +143,11 @@ void Farm::finishBuild(Group& sky)
         bear_->guard();
     if (rules_.birds)
         birds_ = std::make_unique<Birds>(context_, sky);
+    // From the last row she walks its blocks from 885 down to 873.
+    const auto womanWay =
+        rules_.womanFromLastRow ? std::optional<Villagers::Way>{{.home = 886, .steps = 13}} : std::nullopt;
     villagers_ = std::make_unique<Villagers>(
-        context_, [this](int villager, int request) { openBarter(villager, request); });
+        context_, [this](int villager, int request) { openBarter(villager, request); }, womanWay);
     if (rules_.heroesOnLevelTwo && context_.level() == 2)
         heroesPresent();
 }

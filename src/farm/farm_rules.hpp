@@ -84,6 +84,8 @@ struct FarmRules {
     Size panMargin{175, 105};
     std::optional<PinchZoom> pinchZoom;
     bool birds = true;
+    /// The woman of the village comes in from the map's last row instead of her own corner.
+    bool womanFromLastRow = false;
     /// The guide warns of each of the bear's raids.
     bool bearHelp = true;
     /// On level 2 Rama and Lakshman are on the farm from the build.

@@ -219,6 +219,16 @@ TEST_F(EarlierFarmsTest, ABoughtGuardStandsOnTheMapOnlyWhereTheFarmPlacesHim)
     }
 }
 
+TEST_F(EarlierFarmsTest, TheFirstFarmsVillageWomanWalksInAlongTheLastRow)
+{
+    enter(firstEarlierFarm);
+    frames(120000 + 20000);
+    const DisplayObject* woman = first("assets/others/TRIBALFEMALE.png");
+    ASSERT_NE(woman, nullptr);
+    const Point lastRow = farm().land().block(873).position;
+    EXPECT_LT(distance(woman->position(), lastRow), 120) << woman->x << ", " << woman->y;
+}
+
 struct Gain {
     TargetRule rule;
     int level;

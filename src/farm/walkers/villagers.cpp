@@ -40,12 +40,16 @@ const std::array<Villagers::Look, 2>& Villagers::looks()
     return made;
 }
 
-Villagers::Villagers(FarmContext& farm, Barter barter)
-    : farm_(farm), barter_(std::move(barter)), timers_(farm.scheduler())
+Villagers::Villagers(FarmContext& farm, Barter barter, std::optional<Way> womanWay)
+    : farm_(farm), barter_(std::move(barter)), looks_(looks()), timers_(farm.scheduler())
 {
+    if (womanWay) {
+        looks_[1].home = womanWay->home;
+        looks_[1].steps = womanWay->steps;
+    }
     for (std::size_t which = 0; which < villagers_.size(); ++which) {
         auto villager = std::make_unique<Villager>();
-        villager->look = &looks()[which];
+        villager->look = &looks_[which];
         MapBlock& home = farm.land().block(villager->look->home);
         auto sprite = home.layer->add<Sprite>(villager->look->sheet, villager->look->sequences);
         sprite->setSequence("rlu");

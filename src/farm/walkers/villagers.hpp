@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace velmora::farm {
 
@@ -12,7 +13,13 @@ class Villagers {
 public:
     /// `barter` opens the barter popup for a waiting villager's request; it answers through `goHome`.
     using Barter = std::function<void(int villager, int request)>;
-    Villagers(FarmContext& farm, Barter barter);
+    /// Where a villager's walk in starts, and how many blocks it takes, down the block numbers.
+    struct Way {
+        int home;
+        int steps;
+    };
+    /// `womanWay` takes the woman in by another way than her own.
+    Villagers(FarmContext& farm, Barter barter, std::optional<Way> womanWay = std::nullopt);
     ~Villagers();
 
     /// After Yes or No the villager walks back towards the end of the road and hides.
@@ -36,6 +43,7 @@ private:
 
     FarmContext& farm_;
     Barter barter_;
+    std::array<Look, 2> looks_;
     std::array<std::unique_ptr<Villager>, 2> villagers_;
     Timers timers_;
 };
