@@ -41,7 +41,7 @@ Farm::Farm(Game& game, const FarmLayers& layers, ShabariScreen& guide, std::func
               {.isOpen = [this] { return fieldPopups_.isOpen(); }, .close = [this] { fieldPopups_.close(); }},
               rules.panMargin, rules.pinchZoom),
       meter_(context_, layers.hud, guide, std::move(leaveFarm), rules.meter, rules.target),
-      timers_(game.engine().scheduler()), camera_(game.engine().transitionRunner())
+      camera_(game.engine().transitionRunner()), timers_(game.engine().scheduler())
 {
     context_.setPointsSink(&meter_);
     context_.setHelp([&guide](std::string_view topic, bool always) {

@@ -230,13 +230,13 @@ TEST_F(FarmSceneTest, WhatIsBoughtOnceLeavesTheMarketAtOnce)
     enter();
     tap({80, 480});
     // The Others tab lies below the fold of the tab column.
-    DisplayObject* othersTab = nullptr;
+    DisplayObject* othersTabPicture = nullptr;
     visit(game().engine().stage(), [&](DisplayObject& object) {
         if (object.label() == "assets/store1/tabOthers.png")
-            othersTab = &object;
+            othersTabPicture = &object;
     });
-    ASSERT_NE(othersTab, nullptr);
-    othersTab->deliverTap({});
+    ASSERT_NE(othersTabPicture, nullptr);
+    othersTabPicture->deliverTap({});
     auto offered = [&](std::string_view row) {
         DisplayObject* buy = nullptr;
         float rowY = 0;

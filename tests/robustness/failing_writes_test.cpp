@@ -376,12 +376,12 @@ TEST_F(FailingWrites, EveryActionIsToldAndSavedWholeOrNotAtAll)
 TEST_F(FailingWrites, EverySeedingStepIsUndoneWholeAndResumes)
 {
     auto options = [] {
-        save::SaveOptions options;
-        options.now = [] { return save::Timestamp{std::chrono::seconds{1'700'000'000}}; };
-        options.pick = [engine = std::make_shared<std::mt19937>(3)](int low, int high) {
+        save::SaveOptions made;
+        made.now = [] { return save::Timestamp{std::chrono::seconds{1'700'000'000}}; };
+        made.pick = [engine = std::make_shared<std::mt19937>(3)](int low, int high) {
             return std::uniform_int_distribution<int>{low, high}(*engine);
         };
-        return options;
+        return made;
     };
     const SavedGameDump dump{.ignoreChance = true, .databaseOnly = true};
     const auto folder = scratch_.path() / "steps";

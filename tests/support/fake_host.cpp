@@ -96,8 +96,8 @@ void FakeSharing::share(Kind kind, const std::string& body, std::function<void(b
 
 std::string FakeServices::Event::param(const std::string& key) const
 {
-    for (const auto& [name, value] : params)
-        if (name == key)
+    for (const auto& [paramName, value] : params)
+        if (paramName == key)
             return value;
     return {};
 }

@@ -99,10 +99,10 @@ void TribalGuard::place()
     if (placed_)
         return;
     placed_ = true;
-    MapBlock& block = farm_.land().block(TribalGuard::block);
-    block.isEmpty = false;
-    block.hasObstacle = false;
-    farm_.land().setTappable(block, false);
+    MapBlock& post = farm_.land().block(TribalGuard::block);
+    post.isEmpty = false;
+    post.hasObstacle = false;
+    farm_.land().setTappable(post, false);
     timers_.after(Millis{500}, [this] {
         MapBlock& standing = farm_.land().block(TribalGuard::block);
         sprite_ = standing.layer->add<Sprite>(

@@ -137,9 +137,9 @@ void Villagers::walk(Villager& villager, std::vector<int> blocks, bool in)
                      [this, walking, steps, in, lastButTwo](int tick, Facing facing) {
                          if (tick != steps)
                              return true;
-                         Walker& walker = *walking->walker;
+                         Walker& arrived = *walking->walker;
                          if (StepRule::towardsTheBack(facing)) {
-                             walker.later(Millis{1000}, [this, walking, in, lastButTwo] {
+                             arrived.later(Millis{1000}, [this, walking, in, lastButTwo] {
                                  Sprite* sprite = walking->walker->sprite();
                                  sprite->pause();
                                  walking->canTap = true;
@@ -150,7 +150,7 @@ void Villagers::walk(Villager& villager, std::vector<int> blocks, bool in)
                                  farm_.land().layer(lastButTwo).insert(*sprite);
                              });
                          } else {
-                             walker.later(Millis{800}, [walking] {
+                             arrived.later(Millis{800}, [walking] {
                                  walking->atHome = true;
                                  walking->walker->sprite()->visible = false;
                              });
