@@ -77,7 +77,8 @@ void InputRouter::touch(Phase phase, int id, Point position)
         return;
     TapEvent tap{position, done.taps, nullptr};
     for (const auto& target : done.tapTargets) {
-        if (!target || !target->shownOnScreen())
+        // What was hidden since the press gets no tap, unless it takes touches while hidden.
+        if (!target || (!target->shownOnScreen() && !(target->hitTestable && !target->removed())))
             continue;
         tap.target = target.get();
         if (target->deliverTap(tap))

@@ -88,6 +88,20 @@ TEST_F(Input, AScrollViewRemovedWhileItGlidesIsLeftAlone)
     EXPECT_FALSE(list);
 }
 
+TEST_F(Input, AHiddenObjectThatTakesTouchesTakesTapsToo)
+{
+    auto area = square(engine.stage(), {300, 300});
+    area->visible = false;
+    area->hitTestable = true;
+    int taps = 0;
+    area->onTap([&](const TapEvent&) { return ++taps, true; });
+    tap({300, 300});
+    EXPECT_EQ(taps, 1);
+    area->hitTestable = false;
+    tap({300, 300});
+    EXPECT_EQ(taps, 1);
+}
+
 TEST_F(Input, APolygonIsHitByItsShapeNotItsBox)
 {
     // A right triangle: its box's far corner lies outside it.
