@@ -154,9 +154,16 @@ def paved(seed=9):
     return sheet(np.stack([*np.meshgrid(steps, steps), np.zeros((161, 161))], -1), paint)
 
 
+# The sun throws a tree's shadow up and to the right, past a frame that the crown already fills; it is kept to a
+# pool on the ground round the trunk, a little toward the shadow's side, that ends clear of the frame's edges.
+TREE_POOL = (72, 134, 44, 22)
+
+
 def trees():
     for kind in (1, 2, 3):
-        yield still(f'assets/others/Tree{kind}.png', (120, 160), lambda kind=kind: st.tree(kind), (60, 144), ink=.6)
+        tree = still(f'assets/others/Tree{kind}.png', (120, 160), lambda kind=kind: st.tree(kind), (60, 144), ink=.6)
+        tree.pool = TREE_POOL
+        yield tree
     shapes = [lambda step=step: st.felling(step) for step in range(12)]
     for step in range(12):
         yield Job(f'assets/others/tree1/{step + 1}.png', (300, 300), [shapes[step]], (150, 150), zoom=.72, ink=.6,

@@ -21,6 +21,7 @@ class Job:
     margin: float = 2.0                # logical units kept free at the frame's edges
     ink: float = 1.0
     shadow: bool = True
+    pool: Optional[tuple] = None       # (x, y, half width, half height), logical units: the shadow fades out within this ground ellipse
     finish: Callable = None            # applied to each finished frame image
     tile: bool = False                 # cut to the block diamond, with its colour bled outward
     group: str = ''

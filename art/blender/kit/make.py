@@ -67,7 +67,8 @@ def render_job(stage, job):
         if shape is None:
             frames.append(Image.new('RGBA', size))
             continue
-        sprite = stage.render(shape, size, origin, zoom=zoom, ink=job.ink, shadow=job.shadow)
+        pool = job.pool and tuple(n * 2 for n in job.pool)
+        sprite = stage.render(shape, size, origin, zoom=zoom, ink=job.ink, shadow=job.shadow, pool=pool)
         image = sprite.image
         if job.finish:
             image = job.finish(image)
