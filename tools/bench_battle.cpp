@@ -31,7 +31,8 @@ public:
                         .random = context.random,
                         .documents = context.documents,
                         .exitGame = context.exitGame,
-                        .releaseUnusedPictures = context.releaseUnusedPictures};
+                        .releaseUnusedPictures = context.releaseUnusedPictures,
+                        .preparePictures = context.preparePictures};
         auto opened = Game::openSavedGame(setup);
         for (int step = 1; step <= save::SavedGame::seedingSteps(); ++step)
             opened.game->seedStep(step);

@@ -67,7 +67,8 @@ std::unique_ptr<RunningGame> launchGame(LaunchContext& context)
                     .random = context.random,
                     .documents = context.documents,
                     .exitGame = context.exitGame,
-                    .releaseUnusedPictures = context.releaseUnusedPictures};
+                    .releaseUnusedPictures = context.releaseUnusedPictures,
+                    .preparePictures = context.preparePictures};
     auto opened = Game::openSavedGame(setup);
     // A saved game that cannot be used stops the start; the host tells the player and exits with 1.
     if (!opened.game)

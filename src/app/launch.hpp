@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -20,6 +21,8 @@ struct LaunchContext {
     std::function<void()> exitGame;
     /// Frees the textures that nothing shows any more; the scene manager calls it after a change of scene.
     std::function<void()> releaseUnusedPictures;
+    /// Reads and makes the named pictures now, so that no later frame waits for them.
+    std::function<void(const std::vector<std::string>&)> preparePictures;
 };
 
 /// The game while it runs; destroying it ends everything it started.

@@ -56,7 +56,8 @@ void DesktopHost::run(const Launcher& launch)
         .random = random,
         .documents = documents_,
         .exitGame = [&running] { running = false; },
-        .releaseUnusedPictures = [&] { pictures.keepOnly(picturesInUse(engine.display())); }};
+        .releaseUnusedPictures = [&] { pictures.keepOnly(picturesInUse(engine.display())); },
+        .preparePictures = [&](const std::vector<std::string>& paths) { pictures.prepare(paths); }};
     auto game = launch(context);
 
     bool suspended = false;

@@ -93,20 +93,22 @@ HeadlessHost::HeadlessHost(Options options, const Launcher& launch) : options_(s
     if (!parts_->lock.held())
         throw std::runtime_error("another copy of Velmora is using " + documents_.string());
 
-    context_ = std::make_unique<LaunchContext>(
-        LaunchContext{.engine = parts_->engine,
-                      .wallClock = WallClock([this] { return wallClock(); }),
-                      .random = parts_->random,
-                      .documents = documents_,
-                      .exitGame =
-                          [this] {
-                              if (ended_)
-                                  return;
-                              ended_ = true;
-                              events_.add({OutsideEvent::Kind::Exit, {}, {}});
-                          },
-                      .releaseUnusedPictures =
-                          [this] { parts_->pictures.keepOnly(picturesInUse(parts_->engine.display())); }});
+    context_ = std::make_unique<LaunchContext>(LaunchContext{
+        .engine = parts_->engine,
+        .wallClock = WallClock([this] { return wallClock(); }),
+        .random = parts_->random,
+        .documents = documents_,
+        .exitGame =
+            [this] {
+                if (ended_)
+                    return;
+                ended_ = true;
+                events_.add({OutsideEvent::Kind::Exit, {}, {}});
+            },
+        .releaseUnusedPictures =
+            [this] { parts_->pictures.keepOnly(picturesInUse(parts_->engine.display())); },
+        .preparePictures =
+            [this](const std::vector<std::string>& paths) { parts_->pictures.prepare(paths); }});
     game_ = launch(*context_);
 }
 

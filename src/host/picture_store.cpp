@@ -137,6 +137,12 @@ void PictureStore::keepOnly(const std::set<std::string>& inUse)
         texture(path);
 }
 
+void PictureStore::prepare(const std::vector<std::string>& paths)
+{
+    for (const std::string& path : paths)
+        texture(path);
+}
+
 std::size_t PictureStore::textureCount() const
 {
     std::size_t count = 0;

@@ -40,6 +40,8 @@ public:
     /// Frees what is not in use and makes the textures of what is, so that a scene built behind a change
     /// of scene shows its first frame without waiting for its pictures.
     void keepOnly(const std::set<std::string>& inUse);
+    /// Reads and makes the textures of pictures that will be shown later.
+    void prepare(const std::vector<std::string>& paths);
     std::size_t textureCount() const;
 
 private:

@@ -72,6 +72,12 @@ void Game::exitGame()
         setup_.exitGame();
 }
 
+void Game::preparePictures(const std::vector<std::string>& paths)
+{
+    if (setup_.preparePictures)
+        setup_.preparePictures(paths);
+}
+
 void Game::releaseUnusedPictures()
 {
     if (setup_.releaseUnusedPictures)

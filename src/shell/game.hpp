@@ -21,6 +21,7 @@
 #include <memory>
 #include <string_view>
 #include <typeindex>
+#include <vector>
 
 namespace velmora {
 
@@ -33,6 +34,8 @@ struct GameSetup {
     std::function<void()> exitGame;
     /// Frees the textures nothing shows any more.
     std::function<void()> releaseUnusedPictures;
+    /// Reads and makes the named pictures now, so that no later frame waits for them.
+    std::function<void(const std::vector<std::string>&)> preparePictures;
     /// Where the level files lie; the build's resource folder when empty.
     std::filesystem::path resources;
     GameConstants constants = GameConstants::ofBuild();
@@ -79,6 +82,8 @@ public:
 
     void exitGame();
     void releaseUnusedPictures();
+    /// A scene names the pictures it will show later (the enemies of its waves, the towers of its shop).
+    void preparePictures(const std::vector<std::string>& paths);
 
     /// One T for the whole run, made on first use: what a scene keeps across its own rebuilds,
     /// such as Shabari knowing that Rama has come to the farm.

@@ -42,6 +42,7 @@ BattleScene::BattleScene(const SceneContext& context, const BattleLevelData& lev
     scroll_ = scene.add<Group>();
     front_ = scene.add<Group>();
 
+    preparePictures();
     goals_ = std::make_unique<Goals>(game_);
     overlay_ = std::make_unique<ResultOverlay>(game_, level_, [this] { destroy(); });
     pausePopup_ = std::make_unique<PausePopup>(game_, level_);
@@ -79,6 +80,21 @@ BattleScene::BattleScene(const SceneContext& context, const BattleLevelData& lev
 
     offerHooks({Hook::GoBack, Hook::PauseGame, Hook::PauseGameWhenLock, Hook::ResumeGame});
     start();
+}
+
+void BattleScene::preparePictures()
+{
+    std::vector<std::string> paths;
+    for (const EnemyKind& kind : level_.enemyKinds)
+        if (kind.sheet)
+            paths.emplace_back(kind.sheet->sheet.path);
+    for (const TowerKind& tower : level_.towers) {
+        if (tower.sheet)
+            paths.emplace_back(tower.sheet->sheet.path);
+        if (!tower.image.empty())
+            paths.push_back("assets/level3/" + std::string(tower.image) + ".png");
+    }
+    game_.preparePictures(paths);
 }
 
 BattleScene::~BattleScene()

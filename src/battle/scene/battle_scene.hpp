@@ -37,6 +37,9 @@ public:
     Battle* battle() { return battle_.get(); }
 
 private:
+    /// The enemies of the waves and the towers of the shop come later; their pictures are made now,
+    /// while the change of scene covers the screen, so that no frame of the battle waits for them.
+    void preparePictures();
     std::vector<save::Block> writeLayout();
     void makeButtons();
     void start();
