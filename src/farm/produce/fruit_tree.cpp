@@ -44,7 +44,7 @@ void FruitTree::showStage()
     stage_->setPosition(block_.position.x, block_.position.y - raise);
 }
 
-void FruitTree::playHarvest(std::function<void()> done)
+void FruitTree::playHarvest()
 {
     cut_ = true;
     timers_.cancelAll();
@@ -56,7 +56,7 @@ void FruitTree::playHarvest(std::function<void()> done)
         if (stage_)
             stage_->removeSelf();
     });
-    timers_.after(frameTime * frames + Millis{500}, [this, done = std::move(done)] {
+    timers_.after(frameTime * frames + Millis{500}, [this] {
         if (frame_) {
             const Point from = frame_->toScreen({0, 0});
             const std::string picture = frame_->path();
@@ -64,7 +64,6 @@ void FruitTree::playHarvest(std::function<void()> done)
             frame_->removeSelf();
             farm_.creditFlight(picture, from, anchor);
         }
-        timers_.after(Millis{300}, done);
     });
 }
 

@@ -21,7 +21,7 @@ public:
     const DisplayObject* picture() const { return stage_.get(); }
 
     /// The frames play and the fruit flies to the store; then `done` frees the block.
-    void playHarvest(std::function<void()> done);
+    void playHarvest();
     /// The bear eats it; its wood flies to the cave and nothing reaches the store.
     void playEaten(Point cave, Group& flightLayer);
 

@@ -123,9 +123,8 @@ void Orchard::harvest(FruitTree& tree)
     block.type = save::BlockType::Free;
     block.has.reset();
     block.isEmpty = true;
-    const int blockNo = block.blockNo;
-    tree.playHarvest([this, blockNo] { (void)blockNo; });
-    retire(blockNo);
+    tree.playHarvest();
+    retire(block.blockNo);
 }
 
 void Orchard::harvestUnder(const DisplayObject& sickle)
