@@ -49,6 +49,7 @@ inline const EarlierFarm firstEarlierFarm{
          .womanFromLastRow = true,
          .bearHelp = false,
          .heroesOnLevelTwo = false,
+         .playsToItsWin = false,
          .bought =
              {.placesGuard = false, .startsPottery = false, .potteryHelp = false, .unlocksPlants = false},
          .meter = {.frame = "hud/commonMeter", .bar = "hud/commonMeterGrowingBar", .barY = 43, .textY = 60},
@@ -76,6 +77,7 @@ inline const EarlierFarm secondEarlierFarm{
               .birds = false,
               .bearHelp = false,
               .heroesOnLevelTwo = false,
+              .playsToItsWin = false,
               .bought = {.potteryHelp = false, .unlocksPlants = false},
               .target = farm::TargetRule::RaiseByTenThousand},
 };

@@ -90,6 +90,9 @@ struct FarmRules {
     bool bearHelp = true;
     /// On level 2 Rama and Lakshman are on the farm from the build.
     bool heroesOnLevelTwo = true;
+    /// The farm has its goals and game-help popups and answers the win screens' calls (Rama's
+    /// arrival, closing its popups); a farm without them is never won.
+    bool playsToItsWin = true;
 
     BoughtEffects bought;
     MeterLook meter;

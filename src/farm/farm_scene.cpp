@@ -26,8 +26,10 @@ FarmScene::FarmScene(const SceneContext& context, const FarmRules& rules)
     Group& scene = context.group;
     game.engine().input().setMultitouch(rules_.multitouch);
     guide_ = std::make_unique<ShabariScreen>(game);
-    goals_ = std::make_unique<Goals>(game);
-    gameHelp_ = std::make_unique<GameHelp>(game);
+    if (rules_.playsToItsWin) {
+        goals_ = std::make_unique<Goals>(game);
+        gameHelp_ = std::make_unique<GameHelp>(game);
+    }
     if (rules_.opening != Opening::Silent)
         game.loader().unloadAllAudio();
 
@@ -48,7 +50,8 @@ FarmScene::FarmScene(const SceneContext& context, const FarmRules& rules)
         game, FarmLayers{scene, *map_, *hud_, *popups_}, *guide_, [this] { destroy(); }, rules_);
     store_ = std::make_unique<StoreScreen>(game);
     market_ = std::make_unique<Market>(game, *farm_);
-    guide_->setRamaEntryCallBack(this);
+    if (rules_.playsToItsWin)
+        guide_->setRamaEntryCallBack(this);
     if (rules_.opening != Opening::AfterDelay) {
         playMusic();
         // Asked for during the build, the guide is handed no buttons to point at.
@@ -95,13 +98,17 @@ void FarmScene::makeButtons()
             market_->open();
     });
     if (places.goals)
-        goalsButton_ =
-            button("assets/buttons/goalsBtn.png", *places.goals, [this] { goals_->createScreen(); });
+        goalsButton_ = button("assets/buttons/goalsBtn.png", *places.goals, [this] {
+            if (goals_)
+                goals_->createScreen();
+        });
     if (places.back)
         back_ = button("assets/buttons/backBtn.png", *places.back, [this] { leaveForMenu(); });
     if (places.gameHelp)
-        gameHelpButton_ =
-            button("assets/buttons/gameHelpBtn.png", *places.gameHelp, [this] { gameHelp_->createScreen(); });
+        gameHelpButton_ = button("assets/buttons/gameHelpBtn.png", *places.gameHelp, [this] {
+            if (gameHelp_)
+                gameHelp_->createScreen();
+        });
 }
 
 void FarmScene::start()
@@ -169,8 +176,10 @@ void FarmScene::closeAllPopups()
         store_->close();
     if (market_)
         market_->close();
-    goals_->destroy();
-    gameHelp_->destroy();
+    if (goals_)
+        goals_->destroy();
+    if (gameHelp_)
+        gameHelp_->destroy();
 }
 
 } // namespace velmora::farm
