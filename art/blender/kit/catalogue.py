@@ -598,7 +598,7 @@ def towers():
     for kind, name in (('plain', 'ARROWTOWER'), ('fire', 'FIREARROWTOWER'), ('serpent', 'SERPENTARROWTOWER'), ('water', 'WATERARROWTOWER')):
         yield still(f'assets/level3/{name}.png', (110, 200), lambda k=kind: st.arrow_tower(k), (55, 175), ink=.8)
     # As tall as the arrow towers, so that its deck stands just under the health bar they share.
-    yield still('assets/level3/cannonTower.png', (110, 200), lambda: st.cannon_tower(3.0), (55, 175), ink=.8)
+    yield still('assets/level3/cannonTower.png', (110, 200), st.cannon_tower, (55, 175), ink=.8)
     yield still('assets/level3/IronManTower.png', (110, 200), st.iron_tower, (55, 175), ink=.8)
     yield still('assets/level6/towers/big-tower.png', (240, 290), st.fortress, (120, 255), ink=.8)
     yield still('assets/level4/towers/brokenTower.png', (120, 120), st.rubble, (60, 95), ink=.8)

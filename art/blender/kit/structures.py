@@ -256,8 +256,8 @@ def cannon(length=1.0):
     return (carriage + barrel.move(0, .15, .3)).scale(length)
 
 
-def cannon_tower(height=2.0):
-    """A round stone tower with a cannon on its deck; the battle sheet stands taller than the icon."""
+def cannon_tower(height=3.0):
+    """A round stone tower with a cannon on its deck."""
     tower = tower_base(height, 'stone')
     tower += cannon(.9).turn(z=-45).move(0, 0, height + .35) + group(blob(polar(.3, a, height + .45), .09, rising(*IRON)) for a in (200, 240))
     return tower
