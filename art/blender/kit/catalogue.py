@@ -731,8 +731,9 @@ def parts():
     yield Job('parts/brazier.png', (100, 140), [brazier], (50, 120), **still_part)
     yield Job('parts/spikes.png', (138, 120), [spikes], (69, 86), **still_part)
     yield Job('parts/ruin.png', (138, 120), [ruin], (69, 86), **still_part)
+    # The same trees as the farm's, with the same pool of shadow, for the backdrops that paint them in.
     for kind in (1, 2, 3):
-        yield Job(f'parts/tree{kind}.png', (120, 160), [lambda kind=kind: st.tree(kind)], (60, 144), ink=.6)
+        yield Job(f'parts/tree{kind}.png', (120, 160), [lambda kind=kind: st.tree(kind)], (60, 144), ink=.6, pool=TREE_POOL)
 
 
 def paved_causeway():
