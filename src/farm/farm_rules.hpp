@@ -57,6 +57,8 @@ struct GroundRules {
     bool pathsAlwaysOpen = false;
     /// One block of free land answers no tap.
     bool quietBlock = true;
+    /// Each block is marked an obstacle or free as it is laid; unmarked land is walked by no route.
+    bool marksObstacles = true;
 };
 
 /// What a purchase in the market brings about on the map besides the store's count.

@@ -197,7 +197,32 @@ TEST_F(EarlierFarmsTest, EachLaysTheLandByItsOwnRules)
         EXPECT_EQ(farm().buildPopup().isOpen(), c.quietBlockAnswers);
         farm().buildPopup().close();
         EXPECT_FALSE(farm().land().block(1).isEmpty) << "nothing is built beside a tree";
-        EXPECT_TRUE(farm().land().block(1).hasObstacle);
+        EXPECT_EQ(farm().land().block(1).hasObstacle, c.earlier != &firstEarlierFarm);
+    }
+}
+
+TEST_F(EarlierFarmsTest, TheFirstFarmLeavesItsLandUnmarkedSoTheBearGoesStraightToItsTarget)
+{
+    for (const EarlierFarm* earlier : {&firstEarlierFarm, &secondEarlierFarm}) {
+        SCOPED_TRACE(earlier->sceneName);
+        enter(*earlier);
+        const bool unmarked = earlier == &firstEarlierFarm;
+        farm::Obstacles obstacles = farm().land().obstacles();
+        EXPECT_EQ(obstacles.open(125), !unmarked) << "free land";
+        EXPECT_FALSE(obstacles.at(125)) << "a raid may still be aimed there";
+        // The bear leaves the block beside its cave for a field four rows down.
+        obstacles.set(543, false);
+        const auto route = farm::PathFinder::find(obstacles, 453, 543).route();
+        if (unmarked)
+            EXPECT_EQ(route, std::vector<int>{543});
+        else
+            EXPECT_EQ(route.size(), 4U) << "three steps down a column";
+
+        // Ground that play marks is walked as on any farm.
+        farm().land().markFootprint(485);
+        const farm::Obstacles marked = farm().land().obstacles();
+        EXPECT_TRUE(marked.at(484));
+        EXPECT_FALSE(marked.open(484));
     }
 }
 

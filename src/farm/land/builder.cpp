@@ -58,7 +58,7 @@ void Builder::buildFarm(MapBlock& block, std::string_view farm)
     block.has = name;
     block.state = save::BlockState::On;
     block.isEmpty = false;
-    block.hasObstacle = true;
+    block.markObstacle(true);
     const int blockNo = block.blockNo;
     timers_.after(Millis{0}, [this, blockNo] {
         if (farms_)

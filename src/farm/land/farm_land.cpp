@@ -81,7 +81,8 @@ void FarmLand::lay(save::Block saved)
 
     const Ground ground = groundOf(saved, rules_);
     block.isEmpty = ground.isEmpty;
-    block.hasObstacle = ground.hasObstacle;
+    block.hasObstacle = rules_.marksObstacles && ground.hasObstacle;
+    block.obstacleUnmarked = !rules_.marksObstacles;
     setTappable(block, ground.tappable);
 
     if (saved.type == BlockType::Path) {
@@ -109,7 +110,7 @@ void FarmLand::markFootprint(int blockNo)
         if (!has(covered))
             continue;
         block(covered).isEmpty = false;
-        block(covered).hasObstacle = true;
+        block(covered).markObstacle(true);
     }
 }
 
@@ -117,7 +118,11 @@ Obstacles FarmLand::obstacles() const
 {
     Obstacles obstacles;
     for (const auto& block : blocks_)
-        if (Grid::isBlock(block.blockNo))
+        if (!Grid::isBlock(block.blockNo))
+            continue;
+        else if (block.obstacleUnmarked)
+            obstacles.leaveUnmarked(block.blockNo);
+        else
             obstacles.set(block.blockNo, block.hasObstacle);
     return obstacles;
 }

@@ -26,12 +26,21 @@ struct MapBlock {
     bool isEmpty = true;
     /// Walkers routed round obstacles may not enter it.
     bool hasObstacle = false;
+    /// Laid with neither mark, as the earliest farm lays all its land: the path finder keeps out of it
+    /// until play marks it, while a raid may still be aimed at it.
+    bool obstacleUnmarked = false;
 
     /// Drawn in front of every block with a lower number.
     Handle<Group> layer;
     Handle<Image> tile;
     /// An unseen square that takes the taps on the land.
     Handle<Rect> hitArea;
+
+    void markObstacle(bool blocked)
+    {
+        hasObstacle = blocked;
+        obstacleUnmarked = false;
+    }
 
     /// Where a walker or a building's picture stands on the block.
     Point standPoint(float height = 30) const { return {position.x, position.y - height}; }

@@ -47,7 +47,7 @@ void Bear::raid()
     Obstacles obstacles = farm_.land().obstacles();
     const int target = RaidTarget::choose(farmland_.sownFields(), obstacles, farm_.game().random());
     // The target stays open for good, so the bear can always stand on it.
-    farm_.land().block(target).hasObstacle = false;
+    farm_.land().block(target).markObstacle(false);
     obstacles.set(target, false);
     const int start = walker_->block() + 1;
     const PathResult path = PathFinder::find(obstacles, start, target);
@@ -101,7 +101,7 @@ void TribalGuard::place()
     placed_ = true;
     MapBlock& post = farm_.land().block(TribalGuard::block);
     post.isEmpty = false;
-    post.hasObstacle = false;
+    post.markObstacle(false);
     farm_.land().setTappable(post, false);
     timers_.after(Millis{500}, [this] {
         MapBlock& standing = farm_.land().block(TribalGuard::block);

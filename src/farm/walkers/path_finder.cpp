@@ -20,8 +20,9 @@ PathResult PathFinder::find(const Obstacles& obstacles, int start, int goal)
     PathFinder finder{obstacles, start};
     finder.result_.queue.push_back({.cell = Grid::cellOf(goal)});
     finder.queued_[goal - 1] = true;
-    // A walker standing on an obstacle, or sent to one, is given the goal alone and goes straight there.
-    if (!obstacles.at(start) && !obstacles.at(goal))
+    // A walker standing on a block that is not free, or sent to one, is given the goal alone and goes
+    // straight there.
+    if (obstacles.open(start) && obstacles.open(goal))
         finder.result_.canMove = finder.flood();
     finder.result_.queue.back().onRoute = true;
     if (finder.result_.canMove)
@@ -56,7 +57,7 @@ bool PathFinder::expand(const PathEntry& entry, int wave)
         if (!Grid::contains(side))
             continue;
         const int blockNo = Grid::blockNo(side);
-        if (obstacles_.at(blockNo))
+        if (!obstacles_.open(blockNo))
             continue;
         if (blockNo == start_) {
             result_.queue.push_back({.cell = side, .count = wave});

@@ -7,14 +7,23 @@
 
 namespace velmora::farm {
 
-/// Which blocks a walker may not enter, by block number from 1.
+/// Which blocks a walker may not enter, by block number from 1. A block may also carry neither mark:
+/// it is not an obstacle, but no route passes over it either.
 class Obstacles {
 public:
-    bool at(int blockNo) const { return blocked_[blockNo - 1]; }
-    void set(int blockNo, bool blocked) { blocked_[blockNo - 1] = blocked; }
+    /// Marked as an obstacle.
+    bool at(int blockNo) const { return marks_[index(blockNo)] == Mark::Blocked; }
+    /// Marked free: the only blocks that a route may pass.
+    bool open(int blockNo) const { return marks_[index(blockNo)] == Mark::Open; }
+    void set(int blockNo, bool blocked) { marks_[index(blockNo)] = blocked ? Mark::Blocked : Mark::Open; }
+    void leaveUnmarked(int blockNo) { marks_[index(blockNo)] = Mark::Unmarked; }
 
 private:
-    std::array<bool, Grid::blockCount> blocked_{};
+    enum class Mark : unsigned char { Open, Blocked, Unmarked };
+
+    static std::size_t index(int blockNo) { return static_cast<std::size_t>(blockNo - 1); }
+
+    std::array<Mark, Grid::blockCount> marks_{};
 };
 
 /// One cell that the flood reached: its distance in steps from the goal, and whether the route takes it.

@@ -15,7 +15,7 @@ ShabariWalk::ShabariWalk(FarmContext& farm, int hutBlock) : farm_(farm), timers_
         path_[static_cast<std::size_t>(step)] = hutBlock + 62 - step;
         MapBlock& block = farm.land().block(hutBlock + 62 - step);
         block.isEmpty = false;
-        block.hasObstacle = true;
+        block.markObstacle(true);
     }
     MapBlock& first = farm.land().block(path_[0]);
     std::vector<Sequence> sequences{{.name = "rlu", .start = 1, .count = 5},
