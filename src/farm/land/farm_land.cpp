@@ -117,13 +117,14 @@ void FarmLand::markFootprint(int blockNo)
 Obstacles FarmLand::obstacles() const
 {
     Obstacles obstacles;
-    for (const auto& block : blocks_)
+    for (const auto& block : blocks_) {
         if (!Grid::isBlock(block.blockNo))
             continue;
-        else if (block.obstacleUnmarked)
+        if (block.obstacleUnmarked)
             obstacles.leaveUnmarked(block.blockNo);
         else
             obstacles.set(block.blockNo, block.hasObstacle);
+    }
     return obstacles;
 }
 
