@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <algorithm>
 #include <spdlog/spdlog.h>
 #include <stdexcept>
 
@@ -27,8 +28,17 @@ RenderWindow::RenderWindow(int width, int height, Kind kind)
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (kind == Kind::Desktop)
+    if (kind == Kind::Desktop) {
         flags |= SDL_WINDOW_RESIZABLE;
+        // A window larger than the desktop would lose its edges, the buttons at the corners among them.
+        SDL_Rect usable{};
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+            const double fit = std::min(
+                {1.0, static_cast<double>(usable.w) / width, static_cast<double>(usable.h) / height});
+            width = static_cast<int>(width * fit);
+            height = static_cast<int>(height * fit);
+        }
+    }
     window_ =
         SDL_CreateWindow("Velmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) {
