@@ -10,6 +10,7 @@
 #include "farm_scene_fixture.hpp"
 #include "shell/game.hpp"
 
+#include <SQLiteCpp/Database.h>
 #include <cmath>
 
 namespace velmora::farm::test {
@@ -411,6 +412,57 @@ TEST_F(FarmSceneTest, AFedSheepGivesItsBlanketAMinuteLater)
     ASSERT_TRUE(game().engine().alerts().top());
     EXPECT_EQ(game().engine().alerts().top()->message,
               "Don't have 'HAY' in Store. Please buy from Market Place");
+}
+
+} // namespace
+} // namespace velmora::farm::test
+
+namespace velmora::farm::test {
+namespace {
+
+TEST_F(FarmSceneTest, AButtonOverTheMapOpensOnlyWhatItIsFor)
+{
+    enter();
+    // Free land right under the store button.
+    Group& map = farm().context().map();
+    const Point land = block(125).position;
+    map.setPosition(880 - land.x, 70 - land.y);
+    tap({880, 70});
+    EXPECT_EQ(shown("assets/store1/store-bg.png"), 1);
+    EXPECT_FALSE(farm().buildPopup().isOpen());
+}
+
+TEST_F(FarmSceneTest, AHarvestWhoseSaveFailsLeavesTheFieldTheStoreAndThePoints)
+{
+    enter();
+    advance(61000);
+    {
+        // The points' table is gone from under the game, as in a damaged file.
+        SQLite::Database raw(db().file().string(), SQLite::OPEN_READWRITE);
+        raw.exec("ALTER TABLE POINTS1 RENAME TO POINTS1_AWAY");
+    }
+    const Point field = centre(253);
+    tap({field.x, field.y - 20});
+    ASSERT_EQ(shown("assets/sickie.png"), 1);
+    headless().press({field.x, field.y - 100});
+    advance(17);
+    headless().move({field.x, field.y - 20});
+    advance(17);
+    headless().release({field.x, field.y - 20});
+    advance(1000);
+    ASSERT_TRUE(game().engine().alerts().top());
+    EXPECT_EQ(game().engine().alerts().top()->message, "Could not save the game.");
+    EXPECT_EQ(count("CORN"), 0);
+    EXPECT_EQ(db().farmMap().blocks()[252].has, std::optional<std::string>{"CORN"});
+    EXPECT_EQ(farm().meter().points().points, 500);
+    EXPECT_EQ(shown("500 / 5000"), 1);
+    headless().answerAlert(1);
+    {
+        SQLite::Database raw(db().file().string(), SQLite::OPEN_READWRITE);
+        raw.exec("ALTER TABLE POINTS1_AWAY RENAME TO POINTS1");
+    }
+    tap({field.x, field.y - 20});
+    EXPECT_EQ(shown("assets/sickie.png"), 1) << "the corn is still ripe for the sickle";
 }
 
 } // namespace
