@@ -197,7 +197,7 @@ void Battle::step(Enemy& enemy)
         view_.enemySplashed(at, block);
     enemy.glideTo({at.x, at.y - enemy.kind().lift}, now(), glideTime);
     enemy.alpha = 1;
-    view_.enemyStepped(enemy, facing, {at.x, at.y - enemy.kind().lift}, glideTime.count());
+    view_.enemyStepped(enemy, facing, glideTime.count());
 }
 
 void Battle::shootEnemy(Enemy& enemy, TowerType type)
@@ -229,7 +229,7 @@ void Battle::destroyEnemy(Enemy& enemy)
     enemy.timers.cancelAll();
     enemy.stepTimer = enemy.layerTimer = enemy.counterFireTimer = {};
     view_.enemyDied(enemy);
-    enemy.removalTimer = enemy.timers.after(Millis(500), [this, &enemy] {
+    enemy.timers.after(Millis(500), [this, &enemy] {
         if (enemy.partsRemoved)
             return;
         enemy.life = Enemy::Life::Removed;
@@ -240,7 +240,7 @@ void Battle::destroyEnemy(Enemy& enemy)
 void Battle::destroyEnemies(Enemy& enemy)
 {
     enemy.timers.cancelAll();
-    enemy.stepTimer = enemy.layerTimer = enemy.counterFireTimer = enemy.removalTimer = {};
+    enemy.stepTimer = enemy.layerTimer = enemy.counterFireTimer = {};
     if (enemy.partsRemoved)
         return;
     enemy.partsRemoved = true;

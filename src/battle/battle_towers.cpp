@@ -123,7 +123,6 @@ void Battle::applyUpgrade(Tower& tower, int level, int price)
         tower.timers.cancel(tower.fireTimer);
         startFire(tower, tower.kind().shootingTime / (level == 2 ? 1.33 : 2));
     }
-    view_.towerUpgraded(tower);
 }
 
 Tower& Battle::createTower(int tile, const TowerKind& kind)

@@ -32,7 +32,7 @@ public:
     virtual void previewWave(int /*wave*/, bool /*finalWave*/) {}
 
     virtual void enemySpawned(Enemy&) {}
-    virtual void enemyStepped(Enemy&, std::string_view /*facing*/, Place /*to*/, double /*glide*/) {}
+    virtual void enemyStepped(Enemy&, std::string_view /*facing*/, double /*glide*/) {}
     virtual void enemySplashed(Place /*at*/, int /*block*/) {}
     virtual void enemyLayered(Enemy&) {}
     virtual void enemyHealthChanged(Enemy&) {}
@@ -47,7 +47,6 @@ public:
     virtual void towerWorn(Tower&) {}
     virtual void towerBroken(Tower&) {}
     virtual void towerRemoved(Tower&) {}
-    virtual void towerUpgraded(Tower&) {}
 
     virtual void shotFired(const Shot&) {}
     virtual void shotLanded(const Shot&) {}

@@ -50,7 +50,6 @@ public:
     TimerId stepTimer;
     TimerId layerTimer;
     TimerId counterFireTimer;
-    TimerId removalTimer;
 
 private:
     const EnemyKind& kind_;

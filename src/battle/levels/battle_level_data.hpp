@@ -159,7 +159,6 @@ struct BattleLevelData {
     PausePopupData pause;
 
     bool upgrades() const { return !towers.empty() && towers.front().upgradeCost1 > 0; }
-    bool enemiesFireBack() const { return !counterFire.empty(); }
 };
 
 } // namespace velmora::battle

@@ -33,7 +33,6 @@ public:
             return scroll_;
         return *tiles_[block];
     }
-    Handle<Group> tileHandle(int block) const { return tiles_.at(block); }
 
 private:
     void buildBackdrop();

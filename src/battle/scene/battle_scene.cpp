@@ -9,8 +9,6 @@ namespace velmora::battle {
 
 namespace {
 
-constexpr const char* battleMusic = "audio/Level4To6GameMusic.mp3";
-
 std::string soundFile(std::string_view path)
 {
     return std::string(path) + ".mp3";
@@ -257,7 +255,7 @@ void BattleScene::enemySpawned(Enemy& enemy)
     enemies_[&enemy] = std::move(look);
 }
 
-void BattleScene::enemyStepped(Enemy& enemy, std::string_view facing, Place, double glide)
+void BattleScene::enemyStepped(Enemy& enemy, std::string_view facing, double glide)
 {
     auto look = enemies_.find(&enemy);
     if (look == enemies_.end())

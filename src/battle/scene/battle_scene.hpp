@@ -51,7 +51,7 @@ private:
     void baseHealthChanged(float share) override;
     void previewWave(int wave, bool finalWave) override;
     void enemySpawned(Enemy& enemy) override;
-    void enemyStepped(Enemy& enemy, std::string_view facing, Place to, double glide) override;
+    void enemyStepped(Enemy& enemy, std::string_view facing, double glide) override;
     void enemySplashed(Place at, int block) override;
     void enemyLayered(Enemy& enemy) override;
     void enemyHealthChanged(Enemy& enemy) override;

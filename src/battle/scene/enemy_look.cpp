@@ -57,12 +57,6 @@ void EnemyLook::resume()
         walker_->play();
 }
 
-void EnemyLook::removeParts()
-{
-    if (group_)
-        group_->clear();
-}
-
 void EnemyLook::follow(const Enemy& enemy, Millis now)
 {
     if (!group_)

@@ -19,7 +19,6 @@ public:
     void blink();
     void pause();
     void resume();
-    void removeParts();
     void follow(const Enemy& enemy, Millis now);
 
 private:

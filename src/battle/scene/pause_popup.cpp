@@ -4,10 +4,6 @@
 
 namespace velmora::battle {
 
-namespace {
-constexpr const char* battleMusic = "audio/Level4To6GameMusic.mp3";
-}
-
 PausePopup::PausePopup(Game& game, const BattleLevelData& level)
     : game_(game), level_(level), timers_(game.engine().scheduler())
 {}

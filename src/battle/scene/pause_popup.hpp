@@ -17,6 +17,9 @@ class Game;
 
 namespace velmora::battle {
 
+/// Every battle plays the same music, which the pause popup's switch pauses and plays on.
+inline constexpr const char* battleMusic = "audio/Level4To6GameMusic.mp3";
+
 /// The battle's pause popup: resume, restart, the sound and music switches, the menu and the tip.
 /// It pauses nothing itself; the battle has paused before it opens.
 class PausePopup {
