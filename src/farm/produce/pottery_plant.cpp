@@ -42,11 +42,17 @@ void PotteryPlant::creditBatch()
 {
     if (batchesLeft_ <= 0)
         return;
-    farm_.act([&] { farm_.store().addToStore(PotteryRules::utensilRow, PotteryRules::utensilsPerBatch); });
-    if (--batchesLeft_ == 0) {
-        timers_.cancelAll();
-        showIdle();
-    }
+    // The last batch and the idle plant are saved together, or a run would start again at the next build.
+    const bool last = batchesLeft_ == 1;
+    const bool saved = farm_.act([&] {
+        farm_.store().addToStore(PotteryRules::utensilRow, PotteryRules::utensilsPerBatch);
+        if (last)
+            farm_.game().db().farmMap().stopPottery(block_.blockNo);
+    });
+    if (!saved || --batchesLeft_ > 0)
+        return;
+    timers_.cancelAll();
+    showIdle();
 }
 
 void PotteryPlant::clearPictures()
