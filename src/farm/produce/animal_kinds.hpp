@@ -62,12 +62,4 @@ inline const FarmKind* findFarmKind(std::string_view farmRow)
     return nullptr;
 }
 
-inline const FarmKind* farmKindOf(save::Occupant animal)
-{
-    for (const auto& kind : farmKinds)
-        if (kind.animal == animal)
-            return &kind;
-    return nullptr;
-}
-
 } // namespace velmora::farm

@@ -18,8 +18,6 @@ public:
     void recordPurchase();
     /// Once saved: it works, or, working already, takes five more batches.
     void startWork();
-    int blockNo() const { return block_.blockNo; }
-    int batchesLeft() const { return batchesLeft_; }
 
 private:
     void showWorking();

@@ -15,7 +15,6 @@ public:
 
     /// Rama is here: she halts beside him the next time she passes, and returns 300 s later.
     void ramaCame();
-    bool ramaPresent() const { return ramaPresent_; }
     int block() const { return walker_->block(); }
 
     static constexpr Millis firstWalk{5000};
