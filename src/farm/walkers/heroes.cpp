@@ -22,10 +22,6 @@ std::vector<Sequence> walking(int downFirst, int upFirst, int staticFrames, doub
 }
 } // namespace
 
-struct Heroes::Figure {
-    std::unique_ptr<Walker> walker;
-};
-
 Heroes::Look Heroes::lookOf(Hero hero)
 {
     switch (hero) {
@@ -48,43 +44,41 @@ Heroes::Heroes(FarmContext& farm) : farm_(farm), timers_(farm.scheduler()) {}
 
 Heroes::~Heroes() = default;
 
-Heroes::Figure& Heroes::place(Hero hero, int block)
+Walker& Heroes::place(Hero hero, int block)
 {
-    auto& figure = figures_[hero];
-    MapBlock& standing = farm_.land().block(block);
-    if (!figure) {
-        figure = std::make_unique<Figure>();
+    auto& walker = walkers_[hero];
+    if (!walker) {
         Look look = lookOf(hero);
-        auto sprite = standing.layer->add<Sprite>(look.sheet, std::move(look.sequences));
-        figure->walker = std::make_unique<Walker>(farm_, sprite, block);
+        auto sprite = farm_.land().block(block).layer->add<Sprite>(look.sheet, std::move(look.sequences));
+        walker = std::make_unique<Walker>(farm_, sprite, block);
     }
-    figure->walker->halt();
-    figure->walker->standAt(block);
-    figure->walker->sprite()->visible = true;
-    return *figure;
+    walker->halt();
+    walker->standAt(block);
+    walker->sprite()->visible = true;
+    return *walker;
 }
 
 int Heroes::block(Hero hero) const
 {
-    return figures_[hero] ? figures_[hero]->walker->block() : 0;
+    return walkers_[hero] ? walkers_[hero]->block() : 0;
 }
 
 bool Heroes::placed(Hero hero) const
 {
-    return figures_[hero] != nullptr;
+    return walkers_[hero] != nullptr;
 }
 
 bool Heroes::anyWalking(std::initializer_list<Hero> heroes) const
 {
     for (Hero hero : heroes)
-        if (figures_[hero] && figures_[hero]->walker->walking())
+        if (walkers_[hero] && walkers_[hero]->walking())
             return true;
     return false;
 }
 
 void Heroes::walk(Hero hero, int steps, bool up, Mode mode, std::optional<int> from)
 {
-    Walker& walker = *figures_[hero]->walker;
+    Walker& walker = *walkers_[hero];
     const int start = from.value_or(walker.block());
     std::vector<int> route;
     for (int step = 1; step <= steps; ++step)
@@ -121,19 +115,17 @@ void Heroes::bringRamaAndLakshman()
     timers_.every(patrolPeriod, [this] {
         if (!placed(Rama) || anyWalking({Rama, Lakshman}))
             return;
-        const bool up = ramaTurn_ == 1;
+        const bool up = ramaGoesUpNext_;
+        ramaGoesUpNext_ = !up;
         walk(Rama, 11, up, Mode::Stop);
         walk(Lakshman, 11, up, Mode::Stop);
-        ramaTurn_ = up ? 2 : 1;
     });
 }
 
 void Heroes::placeHanuman(bool visit)
 {
-    Figure& hanuman = place(Hanuman, roadBottom);
-    Sprite* sprite = hanuman.walker->sprite();
-    sprite->setSequence("lru");
-    hanumanTurn_ = 1;
+    place(Hanuman, roadBottom).sprite()->setSequence("lru");
+    hanumanGoesDownNext_ = true;
     if (!visit)
         return;
     walk(Hanuman, 16, true, Mode::Stop);
@@ -144,8 +136,8 @@ void Heroes::bringSugreevAndJambavant()
 {
     if (!placed(Hanuman))
         placeHanuman(false);
-    figures_[Hanuman]->walker->sprite()->visible = true;
-    hanumanTurn_ = 1;
+    walkers_[Hanuman]->sprite()->visible = true;
+    hanumanGoesDownNext_ = true;
     walk(Hanuman, 16, true, Mode::Stop, roadBottom);
     timers_.after(Millis{2000}, [this] {
         place(Jambavant, roadBottom);
@@ -158,8 +150,8 @@ void Heroes::bringSugreevAndJambavant()
     timers_.every(patrolPeriod, [this] {
         if (!placed(Jambavant) || !placed(Sugreev) || anyWalking({Hanuman, Jambavant, Sugreev}))
             return;
-        const bool down = hanumanTurn_ == 1;
-        hanumanTurn_ = down ? 2 : 1;
+        const bool down = hanumanGoesDownNext_;
+        hanumanGoesDownNext_ = !down;
         for (Hero hero : {Hanuman, Jambavant, Sugreev})
             walk(hero, 15, !down, Mode::Stop);
     });

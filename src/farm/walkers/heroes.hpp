@@ -35,15 +35,14 @@ public:
 
 private:
     enum class Mode { Stop, Hide };
-    struct Figure;
-    Figure& place(Hero hero, int block);
+    Walker& place(Hero hero, int block);
     void walk(Hero hero, int steps, bool up, Mode mode, std::optional<int> from = std::nullopt);
     bool anyWalking(std::initializer_list<Hero> heroes) const;
 
     FarmContext& farm_;
-    std::array<std::unique_ptr<Figure>, 5> figures_;
-    int ramaTurn_ = 1;    // 1: the next turn goes up
-    int hanumanTurn_ = 1; // 1: the next turn goes down
+    std::array<std::unique_ptr<Walker>, 5> walkers_;
+    bool ramaGoesUpNext_ = true;
+    bool hanumanGoesDownNext_ = true;
     Timers timers_;
 };
 
