@@ -152,7 +152,7 @@ void Farm::finishBuild(Group& sky)
         heroesPresent();
 }
 
-void Farm::heroesPresent()
+void Farm::ramaComes()
 {
     ramaCame_ = true;
     heroes_->bringRamaAndLakshman();
@@ -160,18 +160,18 @@ void Farm::heroesPresent()
         hut_->open();
     if (shabari_)
         shabari_->ramaCame();
+}
+
+void Farm::heroesPresent()
+{
+    ramaComes();
     heroes_->placeHanuman(false);
     heroes_->bringSugreevAndJambavant();
 }
 
 void Farm::heroesArrive()
 {
-    ramaCame_ = true;
-    heroes_->bringRamaAndLakshman();
-    if (hut_)
-        hut_->open();
-    if (shabari_)
-        shabari_->ramaCame();
+    ramaComes();
     context_.playSound("spashWinLose");
     camera_.to(Handle<Group>{&context_.map()},
                {.time = Millis{1500}, .easing = Easing::InOutQuad, .x = -1603.0f, .y = -690.0f});

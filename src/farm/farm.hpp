@@ -85,6 +85,9 @@ private:
     void onFarmTap(AnimalFarm& farm);
     void showMeter(Growing& growing, Point mapPoint);
     void finishBuild(Group& sky);
+    /// Rama and Lakshman walk in, the hut opens and Shabari goes to meet him.
+    void ramaComes();
+    /// On a second-level build all five heroes are on the farm at once, without the arrival's show.
     void heroesPresent();
     void eatAt(int blockNo);
     void openBarter(int villager, int request);
