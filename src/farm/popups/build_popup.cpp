@@ -12,7 +12,6 @@ constexpr std::array buildTabs{
     ShelfTab{"FRUITS", save::Shelf::Fruits, "assets/store1/tabFruits.png", "bg_fruits", 50},
     ShelfTab{"OTHERS", save::Shelf::Others, "assets/store1/tabOthers.png", "bg_others", 150},
 };
-constexpr Color brown{0.4f, 0.26f, 0.002f, 1};
 } // namespace
 
 std::optional<std::string> BuildPopup::itemOf(save::Shelf shelf, std::string_view row, int farmLevel)
@@ -55,14 +54,13 @@ void BuildPopup::close()
 void BuildPopup::fill(const ShelfTab& tab, Group& list)
 {
     const int level = game_.utility().getLevelId().value_or(0);
-    Point at{50, 70};
+    ItemGrid grid{.first = {50, 70}, .across = 100, .down = 150};
     for (const auto& row : game_.db().store().shelf(tab.shelf)) {
         const auto item = itemOf(tab.shelf, row.name, level);
         if (!item || row.count <= 0)
             continue;
-        list.add<Image>("assets/store1/" + std::string{tab.itemBackground} + ".png")->setPosition(at.x, at.y);
-        auto icon = list.add<Image>("assets/icons/" + row.name + "-icon.png");
-        icon->setPosition(at.x, at.y);
+        const Point at = grid.next();
+        auto icon = TabbedList::addItem(list, tab, row.name, at);
         icon->onTap([this, chosen = *item](const TapEvent&) {
             // The choice may change the store; the popup is gone before anything is shown.
             auto choice = choice_;
@@ -72,13 +70,8 @@ void BuildPopup::fill(const ShelfTab& tab, Group& list)
             return true;
         });
         auto count = list.add<Text>(std::to_string(row.count), TextStyle{.font = "Cartoonist", .size = 20});
-        count->color = brown;
+        count->color = TabbedList::textColour;
         count->setPosition(at.x, at.y + 50);
-        at.x += 100;
-        if (at.x > 250) {
-            at.x = 50;
-            at.y += 150;
-        }
     }
 }
 

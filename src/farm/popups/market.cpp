@@ -6,14 +6,13 @@
 namespace velmora::farm {
 
 namespace {
-constexpr Color brown{0.4f, 0.26f, 0.002f, 1};
 constexpr float lineSpacing = 150;
 constexpr float firstLine = 80;
 
 Handle<Text> brownText(Group& list, std::string text, float size, Point at)
 {
     auto label = list.add<Text>(std::move(text), TextStyle{.font = "Cartoonist", .size = size});
-    label->color = brown;
+    label->color = TabbedList::textColour;
     label->setPosition(at.x, at.y);
     return label;
 }
@@ -49,8 +48,7 @@ void Market::fill(const ShelfTab& tab, Group& list)
 
 void Market::addLine(const ShelfTab& tab, const save::StoreRow& row, float y, Group& list)
 {
-    list.add<Image>("assets/store1/" + std::string{tab.itemBackground} + ".png")->setPosition(50, y);
-    list.add<Image>("assets/icons/" + row.name + "-icon.png")->setPosition(50, y);
+    TabbedList::addItem(list, tab, row.name, {50, y});
     brownText(list, std::to_string(row.price), 15, {50, y + 55});
     auto quantity = std::make_shared<int>(1);
     auto shown = brownText(list, "1", 30, {165, y});

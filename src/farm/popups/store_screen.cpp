@@ -23,22 +23,17 @@ void StoreScreen::close()
 
 void StoreScreen::fill(const ShelfTab& tab, Group& list)
 {
-    Point at{50, 80};
+    ItemGrid grid{.first = {50, 80}, .across = 110, .down = 160};
     for (const auto& row : game_.db().store().shelf(tab.shelf)) {
         if (row.count <= 0)
             continue;
-        list.add<Image>("assets/store1/" + std::string{tab.itemBackground} + ".png")->setPosition(at.x, at.y);
-        list.add<Image>("assets/icons/" + row.name + "-icon.png")->setPosition(at.x, at.y);
+        const Point at = grid.next();
+        TabbedList::addItem(list, tab, row.name, at);
         // The axe is one tool however many uses are left in it.
         const std::string count = row.name == axeRow ? "1" : std::to_string(row.count);
         auto label = list.add<Text>(count, TextStyle{.font = "Cartoonist", .size = 20});
         label->color = colors::black;
         label->setPosition(at.x, at.y + 75);
-        at.x += 110;
-        if (at.x > 280) {
-            at.x = 50;
-            at.y += 160;
-        }
     }
 }
 

@@ -52,9 +52,13 @@ void TabbedList::refresh()
     list_->setScrollSize(look_.listWidth, std::max(box.bottom + listSpace, look_.height));
 }
 
-} // namespace velmora::farm
-
-namespace velmora::farm {
+Handle<Image> TabbedList::addItem(Group& list, const ShelfTab& tab, const std::string& row, Point at)
+{
+    list.add<Image>("assets/store1/" + std::string{tab.itemBackground} + ".png")->setPosition(at.x, at.y);
+    auto icon = list.add<Image>("assets/icons/" + row + "-icon.png");
+    icon->setPosition(at.x, at.y);
+    return icon;
+}
 
 void TabbedList::stop(Handle<ScrollView>& view)
 {

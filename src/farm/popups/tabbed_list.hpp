@@ -23,6 +23,22 @@ struct TabbedListLook {
     float coverAlpha = 0.2f;
 };
 
+/// Lays a shelf's items out three to a line, left to right, from the first place.
+struct ItemGrid {
+    Point first;
+    float across = 0;
+    float down = 0;
+    int placed = 0;
+
+    Point next()
+    {
+        const int column = placed % 3;
+        const int line = placed / 3;
+        ++placed;
+        return {first.x + across * static_cast<float>(column), first.y + down * static_cast<float>(line)};
+    }
+};
+
 /// The popup of the market, the store screen and the build popup: a column of shelf tabs beside a
 /// list of what the chosen shelf holds. What goes into the list is its user's.
 class TabbedList {
@@ -40,6 +56,11 @@ public:
     bool isOpen() const { return frame_.isOpen(); }
 
     static constexpr float listSpace = 20;
+    /// The brown of the shelves' prices, names and counts.
+    static constexpr Color textColour{0.4f, 0.26f, 0.002f, 1};
+
+    /// An item of a shelf in a list: its icon on the shelf's tile.
+    static Handle<Image> addItem(Group& list, const ShelfTab& tab, const std::string& row, Point at);
 
 private:
     /// A scroll view must not be removed while it glides on.
