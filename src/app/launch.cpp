@@ -68,7 +68,8 @@ std::unique_ptr<RunningGame> launchGame(LaunchContext& context)
                     .documents = context.documents,
                     .exitGame = context.exitGame,
                     .releaseUnusedPictures = context.releaseUnusedPictures,
-                    .preparePictures = context.preparePictures};
+                    .preparePictures = context.preparePictures,
+                    .resources = context.resources};
     auto opened = Game::openSavedGame(setup);
     // A saved game that cannot be used stops the start; the host tells the player and exits with 1.
     if (!opened.game)

@@ -17,6 +17,8 @@ struct LaunchContext {
     WallClock wallClock;
     Random& random;
     std::filesystem::path documents;
+    /// The folder of the game's pictures, sounds and level files.
+    std::filesystem::path resources;
     /// The game asks to end itself, as after "Yes" to the exit question.
     std::function<void()> exitGame;
     /// Frees the textures that nothing shows any more; the scene manager calls it after a change of scene.

@@ -1,10 +1,10 @@
 // Velmora on the desktop: the game in its window.
 #include "app/launch.hpp"
+#include "app/resource_folder.hpp"
 #include "host/console.hpp"
 #include "host/desktop_host.hpp"
 #include "host/documents.hpp"
 
-#include <cstdlib>
 #include <exception>
 #include <malloc.h>
 
@@ -15,7 +15,7 @@ int main()
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
     velmora::host::setUpConsole();
     try {
-        const char* resources = std::getenv("VELMORA_RESOURCES");
+        const std::filesystem::path resources = velmora::gameResources();
         const std::filesystem::path documents = velmora::host::documentsFolder();
         velmora::host::InstanceLock lock(documents);
         if (!lock.held()) {
@@ -23,8 +23,7 @@ int main()
                 "Velmora is already running. Only one copy can play a saved game at a time.");
             return 1;
         }
-        velmora::host::DesktopHost host(resources && *resources ? resources : VELMORA_RESOURCES_DIR,
-                                        documents);
+        velmora::host::DesktopHost host(resources, documents);
         host.run(velmora::launchGame);
     } catch (const std::exception& error) {
         velmora::host::tellPlayer(error.what());

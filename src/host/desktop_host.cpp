@@ -55,6 +55,7 @@ void DesktopHost::run(const Launcher& launch)
         .wallClock = WallClock::system(),
         .random = random,
         .documents = documents_,
+        .resources = resources_,
         .exitGame = [&running] { running = false; },
         .releaseUnusedPictures = [&] { pictures.keepOnly(picturesInUse(engine.display())); },
         .preparePictures = [&](const std::vector<std::string>& paths) { pictures.prepare(paths); }};

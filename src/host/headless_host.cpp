@@ -98,6 +98,7 @@ HeadlessHost::HeadlessHost(Options options, const Launcher& launch) : options_(s
         .wallClock = WallClock([this] { return wallClock(); }),
         .random = parts_->random,
         .documents = documents_,
+        .resources = options_.resources,
         .exitGame =
             [this] {
                 if (ended_)
