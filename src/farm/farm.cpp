@@ -201,27 +201,17 @@ void Farm::openBarter(int villager, int request)
 {
     if (fieldPopups_.isOpen())
         return;
-    int unfed = 0;
-    for (const auto& animal : context_.game().db().animalFarms().all())
-        if (animal.kind == save::Occupant::Horse && !animal.fed)
-            ++unfed;
     fieldPopups_.open<BarterPopup>(
         context_, request,
-        BarterPopup::Trade{.recordHorseSale =
-                               [this](int horses) {
-                                   for (const auto& sale : farms_->horsesForSale(horses))
-                                       context_.game().db().animalFarms().remove(
-                                           save::Occupant::Horse, sale.slot, sale.farm->blockNo());
-                               },
+        BarterPopup::Trade{.recordHorseSale = [this](int horses) { farms_->recordHorseSale(horses); },
                            .answered =
                                [this, villager](BarterPopup::Answer answer, int horses) {
-                                   if (answer == BarterPopup::Answer::Yes && horses > 0)
-                                       for (const auto& sale : farms_->horsesForSale(horses))
-                                           sale.farm->removeHorse(sale.slot);
+                                   if (answer == BarterPopup::Answer::Yes)
+                                       farms_->removeSoldHorses(horses);
                                    villagers_->goHome(villager);
                                },
                            .fedHorses = farms_->fedHorses(),
-                           .unfedHorse = unfed > 0});
+                           .unfedHorse = farms_->unfedHorse()});
 }
 
 void Farm::onBlockTap(MapBlock& block)
@@ -287,31 +277,16 @@ void Farm::onFarmTap(AnimalFarm& farm)
 {
     if (fieldPopups_.isOpen())
         return;
+    // What the store holds is read as the details open.
     const bool bucketHeld = context_.store().holds(bucketRow);
     const bool animalHeld = context_.store().holds(farm.kind().boughtRow);
-    const std::string animal{farm.kind().animalName};
     AnimalFarm* tapped = &farm;
     fieldPopups_.open<DetailsPopup>(
         context_.screenPoint(farm.position()),
         DetailsPopup::Icon{"assets/icons/BUCKET-icon.png",
-                           [this, tapped, bucketHeld] {
-                               if (tapped->hasBucket())
-                                   context_.alert("You can place only one bucket in farm.");
-                               else if (bucketHeld)
-                                   tapped->addBucket();
-                               else
-                                   context_.alert("Please buy from marketplace");
-                           }},
-        DetailsPopup::Icon{"assets/icons/" + animal + "-icon.png", [this, tapped, animalHeld, animal] {
-                               if (!animalHeld)
-                                   context_.alert(fmt::format(
-                                       "you don't have {} in STORE please buy from MARKET Place", animal));
-                               else if (tapped->full())
-                                   context_.alert(fmt::format("you can't place more than {} {}S",
-                                                              tapped->kind().capacity, animal));
-                               else
-                                   tapped->addAnimal();
-                           }});
+                           [tapped, bucketHeld] { tapped->offerBucket(bucketHeld); }},
+        DetailsPopup::Icon{fmt::format("assets/icons/{}-icon.png", farm.kind().animalName),
+                           [tapped, animalHeld] { tapped->offerAnimal(animalHeld); }});
 }
 
 void Farm::recordPurchase(std::string_view row)

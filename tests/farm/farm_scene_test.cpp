@@ -467,3 +467,39 @@ TEST_F(FarmSceneTest, AHarvestWhoseSaveFailsLeavesTheFieldTheStoreAndThePoints)
 
 } // namespace
 } // namespace velmora::farm::test
+
+namespace velmora::farm::test {
+namespace {
+
+TEST_F(FarmSceneTest, AFarmsDetailsPlaceAnAnimalOrABucketFromTheStore)
+{
+    db().store().setCount(save::Shelf::Animals, "SHEEP", 1);
+    enter();
+    advance(200);
+    // The sheep farm's picture stands 30 above its block; the details' icons 60 above that.
+    const Point farmAt = centre(508);
+    const Point sheepFarm{farmAt.x, farmAt.y - 30};
+    const Point bucket{sheepFarm.x - 30, sheepFarm.y - 60};
+    const Point sheep{sheepFarm.x + 30, sheepFarm.y - 60};
+    auto answerDetails = [&](Point icon) {
+        // Low on the farm's ground, clear of a sheep in the first slot.
+        tap({sheepFarm.x, sheepFarm.y + 15});
+        EXPECT_TRUE(farm().fieldPopups().isOpen());
+        tap(icon);
+        advance(200);
+        const auto alert = game().engine().alerts().top();
+        const std::string message = alert ? alert->message : "";
+        if (alert)
+            headless().answerAlert(1);
+        return message;
+    };
+    EXPECT_EQ(answerDetails(bucket), "Please buy from marketplace");
+    EXPECT_EQ(answerDetails(sheep), "");
+    EXPECT_EQ(count("SHEEP"), 0);
+    ASSERT_EQ(db().animalFarms().all().size(), 1u);
+    EXPECT_EQ(db().animalFarms().all().front().farmBlock, 508);
+    EXPECT_EQ(answerDetails(sheep), "you don't have SHEEP in STORE please buy from MARKET Place");
+}
+
+} // namespace
+} // namespace velmora::farm::test

@@ -4,6 +4,7 @@
 #include "shell/game.hpp"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace velmora::farm {
 
@@ -82,6 +83,27 @@ bool AnimalFarm::addBucket()
     if (saved)
         showBucket();
     return saved;
+}
+
+void AnimalFarm::offerBucket(bool held)
+{
+    if (hasBucket())
+        farm_.alert("You can place only one bucket in farm.");
+    else if (held)
+        addBucket();
+    else
+        farm_.alert("Please buy from marketplace");
+}
+
+void AnimalFarm::offerAnimal(bool held)
+{
+    const std::string_view animal = kind_.animalName;
+    if (!held)
+        farm_.alert(fmt::format("you don't have {} in STORE please buy from MARKET Place", animal));
+    else if (full())
+        farm_.alert(fmt::format("you can't place more than {} {}S", kind_.capacity, animal));
+    else
+        addAnimal();
 }
 
 void AnimalFarm::showBucket()

@@ -26,6 +26,9 @@ public:
     /// A new animal from the store, in the lowest free slot; false when the farm is full or it was not saved.
     bool addAnimal();
     bool addBucket();
+    /// The farm details' answers, given whether the store held a bucket or the animal as they opened.
+    void offerBucket(bool held);
+    void offerAnimal(bool held);
     /// The slots of the fed horses, the last placed first: those a villager may buy.
     std::vector<int> fedHorses() const;
     /// A sold horse leaves the farm once its sale is saved.

@@ -3,6 +3,8 @@
 #include "farm/land/farm_land.hpp"
 #include "shell/game.hpp"
 
+#include <algorithm>
+
 namespace velmora::farm {
 
 AnimalFarm* AnimalFarms::place(MapBlock& block, bool saved)
@@ -40,6 +42,25 @@ int AnimalFarms::fedHorses() const
     for (const auto& farm : farms_)
         horses += static_cast<int>(farm->fedHorses().size());
     return horses;
+}
+
+bool AnimalFarms::unfedHorse() const
+{
+    return std::ranges::any_of(farm_.game().db().animalFarms().all(), [](const save::Animal& animal) {
+        return animal.kind == save::Occupant::Horse && !animal.fed;
+    });
+}
+
+void AnimalFarms::recordHorseSale(int horses)
+{
+    for (const Sale& sale : horsesForSale(horses))
+        farm_.game().db().animalFarms().remove(save::Occupant::Horse, sale.slot, sale.farm->blockNo());
+}
+
+void AnimalFarms::removeSoldHorses(int horses)
+{
+    for (const Sale& sale : horsesForSale(horses))
+        sale.farm->removeHorse(sale.slot);
 }
 
 } // namespace velmora::farm

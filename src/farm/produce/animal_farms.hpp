@@ -23,6 +23,12 @@ public:
     std::vector<Sale> horsesForSale(int count) const;
     /// How many fed horses there are on every farm together.
     int fedHorses() const;
+    /// Whether the saved game keeps a horse that has not been fed yet.
+    bool unfedHorse() const;
+    /// Inside the barter's transaction: the horses sold leave the saved game.
+    void recordHorseSale(int horses);
+    /// Once the sale is saved, they leave their farms.
+    void removeSoldHorses(int horses);
 
 private:
     FarmContext& farm_;
