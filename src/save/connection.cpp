@@ -22,6 +22,9 @@ bool Connection::transaction(const std::function<void()>& action)
         return true;
     }
 
+    // A log still holding a failed commit is emptied before anything else is written after it.
+    if (logUnsure_ && !dropUnsavedLog())
+        spdlog::error("The log may still hold a save that failed");
     try {
         database_.exec("BEGIN IMMEDIATE");
     } catch (const SQLite::Exception& error) {
@@ -30,6 +33,7 @@ bool Connection::transaction(const std::function<void()>& action)
     }
     depth_ = 1;
     failed_ = false;
+    bool committing = false;
     try {
         action();
         if (failed_) {
@@ -38,11 +42,16 @@ bool Connection::transaction(const std::function<void()>& action)
             report("a save within the action failed");
             return false;
         }
+        committing = true;
         database_.exec("COMMIT");
         depth_ = 0;
         return true;
     } catch (const SQLite::Exception& error) {
         rollBack();
+        if (committing) {
+            logUnsure_ = true;
+            dropUnsavedLog();
+        }
         report(error.what());
         return false;
     } catch (...) {
@@ -121,6 +130,20 @@ void Connection::bindAll(SQLite::Statement& statement, std::span<const Cell> cel
             statement.bind(index, std::get<std::string>(cell.value));
         ++index;
     }
+}
+
+bool Connection::dropUnsavedLog()
+{
+    // A commit whose sync failed has its pages in the log all the same. This connection no longer sees
+    // them, but the next start would read them back from the log and keep a save the player was told had
+    // failed. A checkpoint that empties the log keeps only what was committed.
+    try {
+        SQLite::Statement checkpoint{database_, "PRAGMA wal_checkpoint(TRUNCATE)"};
+        logUnsure_ = !checkpoint.executeStep() || checkpoint.getColumn(0).getInt() != 0;
+    } catch (const SQLite::Exception& error) {
+        spdlog::error("Could not empty the log after a failed save: {}", error.what());
+    }
+    return !logUnsure_;
 }
 
 void Connection::rollBack()

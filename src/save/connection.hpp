@@ -59,11 +59,14 @@ public:
 private:
     static void bindAll(SQLite::Statement& statement, std::span<const Cell> cells);
     void rollBack();
+    bool dropUnsavedLog();
 
     mutable SQLite::Database database_;
     FailureListener listener_;
     int depth_ = 0;
     bool failed_ = false;
+    /// A commit failed after writing to the log, and the log may still hold it.
+    bool logUnsure_ = false;
 };
 
 } // namespace velmora::save

@@ -85,9 +85,10 @@ SavedGame::Opened SavedGame::open(const std::filesystem::path& documents, SaveOp
                 return {nullptr, damageMessage(file, *damage)};
         }
         prepareForPlay(database);
-        return {std::unique_ptr<SavedGame>{
-                    new SavedGame{documents, std::move(database), withDefaults(std::move(options))}},
-                {}};
+        std::unique_ptr<SavedGame> game{
+            new SavedGame{documents, std::move(database), withDefaults(std::move(options))}};
+        game->settleFarmLevel();
+        return {std::move(game), {}};
     } catch (const SQLite::Exception& error) {
         return {nullptr, damageMessage(file, error.what())};
     }
@@ -102,6 +103,20 @@ SavedGame::SavedGame(const std::filesystem::path& documents, SQLite::Database da
       animalFarms_(connection_), helpTopics_(connection_),
       files_(documents, [this](const std::string& reason) { connection_.report(reason); }), settings_(files_)
 {}
+
+void SavedGame::settleFarmLevel()
+{
+    // The first level's win writes the farm level's file before it commits, and takes it back when the
+    // commit fails. A game killed between the two finds level 2 in the file with no win saved, and
+    // goes back to the level it never won.
+    std::error_code ignored;
+    if (!std::filesystem::exists(file_.parent_path() / OneValueFiles::fileName(ValueFile::Level), ignored))
+        return;
+    if (settings_.farmLevel() == 2 && seeded() && !helpTopics_.shown("LEVEL1WIN")) {
+        spdlog::warn("The farm level was written for a win that was never saved; back to level 1");
+        settings_.setFarmLevel(1);
+    }
+}
 
 BattleMap& SavedGame::battleMap(int level)
 {

@@ -67,6 +67,7 @@ public:
 
 private:
     SavedGame(const std::filesystem::path& documents, SQLite::Database database, SaveOptions options);
+    void settleFarmLevel();
 
     std::filesystem::path file_;
     Connection connection_;
