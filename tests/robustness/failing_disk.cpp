@@ -24,6 +24,7 @@ std::atomic<int> chosen{0};
 std::atomic<int> counted{0};
 std::atomic<bool> hit{false};
 std::atomic<bool> counting{false};
+std::function<void()> beforeChosen;
 
 /// True when this operation is the one to fail.
 bool failsNow()
@@ -33,6 +34,9 @@ bool failsNow()
     const int number = ++counted;
     if (number != chosen)
         return false;
+    counting = false;
+    if (beforeChosen)
+        beforeChosen();
     hit = true;
     return true;
 }
@@ -237,9 +241,10 @@ void FailingDisk::install()
     sqlite3_vfs_register(&wrappedVfs, 1);
 }
 
-void FailingDisk::arm(int nth)
+void FailingDisk::arm(int nth, std::function<void()> justBefore)
 {
     counting = false;
+    beforeChosen = std::move(justBefore);
     chosen = nth;
     counted = 0;
     hit = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace velmora::robustness {
 
 /// A disk that fails one chosen write or sync, as a full or dying disk would: the saved game's files
@@ -11,7 +13,9 @@ public:
     static void install();
 
     /// Counts the writes and syncs from now on and fails the nth of them, once; 0 stops counting.
-    static void arm(int nth);
+    /// `justBefore` runs as the nth comes, before it is failed: what it sees of the disk is what a
+    /// kill at that moment would leave. Nothing it does is counted.
+    static void arm(int nth, std::function<void()> justBefore = {});
     static void disarm() { arm(0); }
 
     /// How many writes and syncs were asked for since the last arm, and whether the chosen one came.

@@ -1,17 +1,28 @@
 // A disk that fails the first write or sync of an action, then the second, and so on until the action
 // goes through untouched. Each time the player must hear of it, and what the screen shows must be what
 // the saved game holds: the action is saved whole, or nothing of it is.
+#include "battle/levels/levels.hpp"
+#include "battle/scene/battle_scene.hpp"
+#include "battle/scene/result_overlay.hpp"
 #include "engine/text.hpp"
 #include "every_scene.hpp"
 #include "failing_disk.hpp"
 #include "farm/farm.hpp"
 #include "farm/farm_scene.hpp"
+#include "farm/farm_store.hpp"
 #include "farm/land/farm_land.hpp"
+#include "farm/market_goods.hpp"
+#include "farm/popups/barter_popup.hpp"
+#include "farm/popups/purchase_page.hpp"
+#include "farm/produce/animal_farm.hpp"
+#include "farm/produce/animal_farms.hpp"
+#include "farm/produce/animal_kinds.hpp"
 #include "guide/level_win_screen.hpp"
 #include "guide/shabari_screen.hpp"
 #include "save/seed_data.hpp"
 #include "saved_game_dump.hpp"
 
+#include <climits>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <map>
@@ -32,6 +43,8 @@ struct Trial {
     /// What the action answered, where that answer is what the player is shown.
     bool answer = false;
     bool told = false;
+    /// The other alerts the player was shown, such as what a feeding gave.
+    std::vector<std::string> alerts;
 
     ~Trial()
     {
@@ -41,17 +54,23 @@ struct Trial {
     Game& game() { return headless->game(); }
     save::SavedGame& db() { return game().db(); }
 
-    /// Runs frames, pressing OK on each save alert as a player would and noting that they were told.
+    /// Runs frames, pressing OK on each alert as a player would and noting what they were told.
     void run(double ms)
     {
         for (double gone = 0; gone < ms; gone += 1000.0 / 60) {
-            const auto alert = headless->engine().alerts().top();
-            if (alert && alert->message == saveFailure) {
-                told = true;
+            if (const auto alert = headless->engine().alerts().top()) {
+                if (alert->message == saveFailure)
+                    told = true;
+                else
+                    alerts.push_back(alert->message);
                 headless->answerAlert(1);
             }
             headless->advance(Millis(1000.0 / 60));
         }
+    }
+    bool shownAlert(std::string_view message) const
+    {
+        return std::ranges::find(alerts, message) != alerts.end();
     }
     /// Runs frames until the scene is there or the time is up.
     void runUntilScene(std::string_view scene, double withinMs)
@@ -69,12 +88,15 @@ struct Action {
     std::string firstScene = "scripts.menu";
     std::function<void(Trial&)> prepare;
     std::function<void(Trial&)> perform;
+    /// None where the screen shows nothing of what is saved.
     std::function<std::string(Trial&)> screen;
     std::function<std::string(Trial&)> saved;
     /// The game tries again by itself until the save goes through.
     bool retried = false;
     /// Scenes the action leads to, in stand-ins that save nothing of their own.
     std::vector<std::string> standIns;
+    /// The short form fails each of the first few writes and syncs, the last two, and one in every few.
+    int shortForm = 10;
 };
 
 /// A scene the action leads to, standing in for one whose own saves would be actions of their own.
@@ -133,8 +155,9 @@ std::string winSaved(Trial& t, int level)
     return fmt::format("half won (topic {}, next level {}, farm level {})", topic, unlocked, farmLevel);
 }
 
-/// The farm as a new game leaves it once the guide has met the player, its first corn ripe.
-void enterFarm(Trial& t)
+/// The farm as a new game leaves it once the guide has met the player, on a saved game first changed
+/// by `setUp`; `ripen` waits until its first corn is ripe.
+void enterFarmWith(Trial& t, const std::function<void(save::SavedGame&)>& setUp, bool ripen)
 {
     auto& pictures = t.headless->pictures();
     // The stand-in pictures need the sizes of the real ones for the tools to meet their fields.
@@ -146,10 +169,24 @@ void enterFarm(Trial& t)
     for (const std::string_view topic : save::SeedData::helpTopics())
         if (topic != "POTTERYPLANT")
             t.db().helpTopics().markShown(topic);
+    if (setUp)
+        setUp(t.db());
     t.headless->stagero().changeSceneWhenIdle({std::string{farm::FarmScene::sceneName}});
     t.run(1500);
+    if (!ripen)
+        return;
     t.headless->passWallTime(61);
     t.run(61000);
+}
+
+void enterFarm(Trial& t)
+{
+    enterFarmWith(t, {}, true);
+}
+
+std::function<void(Trial&)> enterFarmAfter(std::function<void(save::SavedGame&)> setUp)
+{
+    return [setUp = std::move(setUp)](Trial& t) { enterFarmWith(t, setUp, false); };
 }
 
 farm::Farm& theFarm(Trial& t)
@@ -173,6 +210,172 @@ std::string pointsSaved(Trial& t)
 {
     const auto points = t.db().points().read();
     return points ? fmt::format("{} / {}", points->points, points->target) : "no points";
+}
+
+/// Pans the map so that the block stands in the middle of the screen, and gives its point there.
+Point centreOn(Trial& t, int blockNo)
+{
+    Group& map = theFarm(t).context().map();
+    const Point at = theFarm(t).land().block(blockNo).position;
+    map.setPosition(480 - at.x, 270 - at.y);
+    return {480, 270};
+}
+
+void drag(Trial& t, std::initializer_list<Point> points)
+{
+    auto at = points.begin();
+    t.headless->press(*at);
+    t.run(17);
+    for (++at; at != points.end(); ++at) {
+        t.headless->move(*at);
+        t.run(17);
+    }
+    t.headless->release(*(points.end() - 1));
+    t.run(17);
+}
+
+/// How many shown pictures have a label that begins so.
+int shownFrom(Trial& t, std::string_view start)
+{
+    int found = 0;
+    t.headless->engine().display().forEachShown(
+        [&](const DisplayObject& object) { found += object.label().starts_with(start); });
+    return found;
+}
+
+int count(Trial& t, std::string_view row)
+{
+    return farm::FarmStore{t.db()}.count(row);
+}
+
+/// The sheep in the first place of the sheep farm on block 508, 40 above the farm's picture, which
+/// stands 30 above its block.
+Point sheepOn508(Trial& t)
+{
+    const Point farmAt = centreOn(t, 508);
+    return {farmAt.x, farmAt.y - 70};
+}
+
+bool sheepFed(Trial& t)
+{
+    for (const auto& animal : t.db().animalFarms().all())
+        if (animal.kind == save::Occupant::Sheep && animal.farmBlock == 508)
+            return animal.fed;
+    return false;
+}
+
+/// A purchase on its confirmation page, OK pressed.
+Action purchase(std::string_view name, std::string row, std::function<std::string(Trial&)> screenToo = {},
+                std::function<std::string(Trial&)> savedToo = {})
+{
+    return {
+        .name = name,
+        .prepare =
+            [row](Trial& t) {
+                enterFarmWith(t, {}, false);
+                t.held = std::make_shared<farm::PurchasePage>(t.game(), theFarm(t),
+                                                              farm::PurchasePage::Order{row, 1, 50}, [] {});
+                t.run(100);
+            },
+        .perform =
+            [](Trial& t) {
+                t.headless->tap({100 + 0.8f * 620, 50 + 0.8f * 555});
+                t.run(300);
+            },
+        .screen = [screenToo](Trial& t) { return meterShown(t) + (screenToo ? ", " + screenToo(t) : ""); },
+        .saved = [savedToo](Trial& t) { return pointsSaved(t) + (savedToo ? ", " + savedToo(t) : ""); },
+        .shortForm = 3};
+}
+
+/// A villager's request on its popup, Yes pressed with everything asked for in the store; a horse
+/// asked for is the fed one on the horse farm of block 32.
+Action barter(std::string_view name, bool withHorse)
+{
+    int number = 1;
+    while (number < farm::BarterRequests::count &&
+           (farm::BarterRequests::request(number).horses() > 0) != withHorse)
+        ++number;
+    return {.name = name,
+            .prepare =
+                [number, withHorse](Trial& t) {
+                    enterFarmWith(
+                        t,
+                        [&](save::SavedGame& db) {
+                            for (const auto& item : farm::BarterRequests::request(number).asked())
+                                if (item.row != farm::horseRow)
+                                    farm::FarmStore{db}.addToStore(item.row, item.count);
+                            if (!withHorse)
+                                return;
+                            db.farmMap().placeFarm(32, "HORSEFARM");
+                            db.animalFarms().place(save::Occupant::Horse, 1, 32);
+                            db.animalFarms().feed(save::Occupant::Horse, 1, 32,
+                                                  save::Timestamp{std::chrono::seconds{1'700'000'000}});
+                        },
+                        false);
+                    farm::Farm& farm = theFarm(t);
+                    farm.fieldPopups().open<farm::BarterPopup>(
+                        farm.context(), number,
+                        farm::BarterPopup::Trade{
+                            .recordHorseSale =
+                                [&farm, &t](int horses) {
+                                    for (const auto& sale : farm.animalFarms().horsesForSale(horses))
+                                        t.db().animalFarms().remove(save::Occupant::Horse, sale.slot,
+                                                                    sale.farm->blockNo());
+                                },
+                            .fedHorses = farm.animalFarms().fedHorses()});
+                    t.run(100);
+                },
+            .perform =
+                [](Trial& t) {
+                    tapPicture(*t.headless, "assets/buttons/yesBtn.png");
+                    t.run(500);
+                },
+            .screen = meterShown,
+            .saved = pointsSaved,
+            .shortForm = 3};
+}
+
+std::string potteryShown(Trial& t)
+{
+    const bool working = shownFrom(t, "assets/others/POTTERYANIM1.png") > 0;
+    const bool idle = shownFrom(t, "assets/others/POTTERYPLANTfalse.png") > 0;
+    return working == idle ? "both or neither" : working ? "working" : "idle";
+}
+
+std::string potterySaved(Trial& t)
+{
+    for (const auto& block : t.db().farmMap().blocks())
+        if (block.type == save::BlockType::PotteryPlant)
+            return block.state == save::BlockState::On ? "working" : "idle";
+    return "no pottery plant";
+}
+
+/// The pottery plant bought once on a good disk, and the clock run on in one long frame to just before
+/// the batch that `batch` (from 1) credits; the frames after it credit the batches before it.
+std::function<void(Trial&)> potteryBefore(int batch)
+{
+    return [batch](Trial& t) {
+        enterFarmWith(t, {}, false);
+        t.run(200);
+        farm::Farm& farm = theFarm(t);
+        ASSERT_TRUE(t.game().act([&] {
+            farm::FarmStore{t.db()}.addToStore(farm::potteryPlantRow, 1);
+            farm.recordPurchase(farm::potteryPlantRow);
+        }));
+        farm.showPurchase(farm::potteryPlantRow);
+        const Millis upTo{300000.0 * batch - 400};
+        t.headless->advance(upTo, upTo);
+        t.run(200);
+    };
+}
+
+/// Trees in the saved layout of the first battle.
+std::string battleTreesSaved(Trial& t)
+{
+    int trees = 0;
+    for (const auto& block : t.db().battleMap(3).blocks())
+        trees += block.type == save::BlockType::Tree;
+    return fmt::format("{} trees", trees);
 }
 
 /// Drags the sickle that a tap on the field opens onto the field.
@@ -240,6 +443,132 @@ std::vector<Action> everyAction()
          .perform = [](Trial& t) { harvestField(t, 253); },
          .screen = meterShown,
          .saved = pointsSaved},
+        {.name = "sowing a field",
+         .prepare = enterFarmAfter([](save::SavedGame& db) {
+             for (const int block : {253, 254, 283, 284})
+                 db.farmMap().clearCrop(block);
+             db.store().setCount(save::Shelf::Crops, "WHEAT SEEDS", 0);
+             db.store().setCount(save::Shelf::Crops, "CORN SEEDS", 3);
+         }),
+         .perform =
+             [](Trial& t) {
+                 const Point field = centreOn(t, 253);
+                 t.headless->tap({field.x, field.y - 20});
+                 // Corn is the only seed held, so its icon is the picker's first.
+                 drag(t, {{field.x - 40, field.y - 50}, field});
+                 t.run(300);
+             },
+         .screen = [](Trial& t) { return fmt::format("{} sown", shownFrom(t, "assets/Corn/Corn_")); },
+         .saved =
+             [](Trial& t) {
+                 int sown = 0;
+                 for (const auto& block : t.db().farmMap().blocks())
+                     sown += block.type == save::BlockType::Field && block.has.has_value();
+                 return fmt::format("{} sown", sown);
+             },
+         .shortForm = 3},
+        {.name = "feeding a sheep",
+         .prepare = enterFarmAfter([](save::SavedGame& db) {
+             db.animalFarms().place(save::Occupant::Sheep, 1, 508);
+             db.store().setCount(save::Shelf::Crops, "HAY", 1);
+         }),
+         .perform =
+             [](Trial& t) {
+                 t.headless->tap(sheepOn508(t));
+                 t.run(300);
+             },
+         .screen =
+             [](Trial& t) {
+                 return std::string{t.shownAlert("You Fed the SHEEP WITH HAY") ? "fed" : "hungry"};
+             },
+         .saved = [](Trial& t) { return std::string{sheepFed(t) ? "fed" : "hungry"}; },
+         .shortForm = 3},
+        {.name = "taking a sheep's blanket",
+         .prepare = enterFarmAfter([](save::SavedGame& db) {
+             db.animalFarms().place(save::Occupant::Sheep, 1, 508);
+             // Fed two minutes before the farm opens, its blanket is ready.
+             db.animalFarms().feed(save::Occupant::Sheep, 1, 508,
+                                   save::Timestamp{std::chrono::seconds{1'700'000'000 - 120}});
+         }),
+         .perform =
+             [](Trial& t) {
+                 const Point sheep = sheepOn508(t);
+                 t.headless->tap({sheep.x + 20, sheep.y - 50});
+                 t.run(300);
+             },
+         .screen =
+             [](Trial& t) {
+                 return std::string{shownFrom(t, "assets/icons/BLANKET-icon.png") > 0 ? "ready" : "taken"};
+             },
+         .saved = [](Trial& t) { return std::string{sheepFed(t) ? "ready" : "taken"}; },
+         .shortForm = 3},
+        {.name = "felling a tree",
+         .prepare =
+             enterFarmAfter([](save::SavedGame& db) { db.store().setCount(save::Shelf::Others, "AXE", 3); }),
+         .perform =
+             [](Trial& t) {
+                 const Point at = centreOn(t, 252);
+                 t.headless->tap({at.x, at.y - 35});
+                 t.headless->tap({at.x - 50, at.y});
+                 t.run(1500);
+             },
+         .screen = [](Trial& t) { return fmt::format("{} trees", shownFrom(t, "assets/others/Tree")); },
+         .saved =
+             [](Trial& t) {
+                 int trees = 0;
+                 for (const auto& block : t.db().farmMap().blocks())
+                     trees += block.has.has_value() && block.has->starts_with("Tree");
+                 return fmt::format("{} trees", trees);
+             },
+         .shortForm = 3},
+        purchase("buying seeds in the market", "CORN SEEDS"),
+        purchase("buying an animal in the market", "SHEEP"),
+        purchase(
+            "buying an arrow plant in the market", "ARROWPLANT",
+            [](Trial& t) { return onOff(shownFrom(t, "assets/others/ARROWPLANTtrue.png") > 0); },
+            [](Trial& t) { return onOff(count(t, "ARROWPLANT") > 0); }),
+        barter("a villager's barter", false),
+        barter("a villager buying a horse", true),
+        {.name = "a batch of the pottery plant",
+         .prepare = potteryBefore(1),
+         .perform = [](Trial& t) { t.run(600); },
+         // The utensils go to the store, which shows nothing until it is opened.
+         .saved = [](Trial& t) { return fmt::format("{} utensils", count(t, "UTENSIL")); },
+         .shortForm = 3},
+        {.name = "the last batch of the pottery plant",
+         .prepare = potteryBefore(5),
+         .perform = [](Trial& t) { t.run(600); },
+         .screen = potteryShown,
+         .saved = potterySaved,
+         .shortForm = 3},
+        {.name = "entering the first battle",
+         .prepare =
+             [](Trial& t) {
+                 // Its start help and the interstitial the menu asks for are saves of their own.
+                 t.db().helpTopics().markShown("LEVEL3START");
+                 t.run(1500);
+                 t.db().settings().setAdsDue(false);
+             },
+         .perform =
+             [](Trial& t) {
+                 t.headless->stagero().changeSceneWhenIdle({std::string{battle::level3.scene}});
+                 t.run(1500);
+             },
+         // The field is drawn from the battle's own layout; the saved one is written anew at each entry.
+         .saved = battleTreesSaved,
+         .shortForm = 3},
+        {.name = "the win of the first battle",
+         .prepare = [](Trial& t) { t.run(1500); },
+         .perform =
+             [](Trial& t) {
+                 auto overlay = std::make_shared<battle::ResultOverlay>(t.game(), battle::level3, [] {});
+                 t.held = overlay;
+                 overlay->levelCleared();
+                 t.run(100);
+             },
+         // The win shows however its saving went; what is saved is the next battle opened.
+         .saved = [](Trial& t) { return std::string{t.db().levels().canPlay(4) ? "open" : "locked"}; },
+         .shortForm = 3},
         {.name = "the first run's making of the saved game",
          .seeded = false,
          .firstScene = "",
@@ -256,6 +585,18 @@ std::vector<Action> everyAction()
          .saved = [](Trial& t) { return std::string{t.db().seeded() ? "made" : "not made"}; },
          .retried = true},
     };
+}
+
+/// What the next start finds of a documents folder: a copy opened as the game opens its saved game, then
+/// closed again.
+std::string afterRestart(const std::filesystem::path& documents)
+{
+    const auto copy = std::filesystem::path{documents}.concat(".restarted");
+    copyFolder(documents, copy);
+    save::SavedGame::open(copy);
+    const std::string found = SavedGameDump{.ignoreChance = true}.of(copy);
+    std::filesystem::remove_all(copy);
+    return found;
 }
 
 std::map<std::string, std::string> settingFiles(const std::filesystem::path& documents)
@@ -316,12 +657,21 @@ TEST_F(FailingWrites, EveryActionIsToldAndSavedWholeOrNotAtAll)
         SCOPED_TRACE(action.name);
         auto clean = prepare(action, "clean");
         const std::string before = dump.of(clean->documents);
-        ASSERT_EQ(action.screen(*clean), action.saved(*clean)) << "before the action";
+        if (action.screen) {
+            ASSERT_EQ(action.screen(*clean), action.saved(*clean)) << "before the action";
+        }
         const std::string savedBefore = action.saved(*clean);
+        // Counted, never failed: how many writes and syncs the action makes on a good disk.
+        FailingDisk::arm(INT_MAX);
         action.perform(*clean);
+        const int operations = FailingDisk::operations();
+        FailingDisk::disarm();
         ASSERT_FALSE(clean->told) << "the action fails on a good disk";
         const std::string cleanSaved = action.saved(*clean);
         ASSERT_NE(cleanSaved, savedBefore) << "the action saves nothing";
+        if (action.screen) {
+            ASSERT_EQ(action.screen(*clean), cleanSaved) << "on a good disk";
+        }
         const std::string cleanAfter = dump.of(clean->documents);
         const std::string cleanDatabase = databaseOnly.of(clean->documents);
         const auto cleanFiles = settingFiles(clean->documents);
@@ -330,12 +680,13 @@ TEST_F(FailingWrites, EveryActionIsToldAndSavedWholeOrNotAtAll)
         int tries = 0, toldTimes = 0;
         const int resultsBefore = results();
         for (int nth = 1; results() == resultsBefore; ++nth) {
-            // The short form tries the first ten writes of a long action, then one in every few.
-            if (!longForm() && nth > 10 && chance() % 16 != 0)
+            if (!longForm() && nth > action.shortForm && nth < operations - 1 && chance() % 16 != 0)
                 continue;
-            SCOPED_TRACE(fmt::format("failing write or sync {}", nth));
+            SCOPED_TRACE(fmt::format("failing write or sync {} of {}", nth, operations));
             auto trial = prepare(action, "trial");
-            FailingDisk::arm(nth);
+            // What a kill just as this write or sync came would leave.
+            const auto killed = scratch_.fresh("killed");
+            FailingDisk::arm(nth, [&] { copyFolder(trial->documents, killed); });
             action.perform(*trial);
             const bool fired = FailingDisk::fired();
             FailingDisk::disarm();
@@ -343,13 +694,20 @@ TEST_F(FailingWrites, EveryActionIsToldAndSavedWholeOrNotAtAll)
             ++tries;
             toldTimes += trial->told;
 
-            EXPECT_EQ(action.screen(*trial), action.saved(*trial)) << "the screen and the saved game differ";
+            if (action.screen) {
+                EXPECT_EQ(action.screen(*trial), action.saved(*trial))
+                    << "the screen and the saved game differ";
+            }
             const std::string after = dump.of(trial->documents);
             if (!fired) {
                 EXPECT_FALSE(trial->told);
                 EXPECT_EQ(firstDifference(after, cleanAfter), "");
                 break;
             }
+            // The next start must find what the player was told, and after a kill at the failed write
+            // the action is there whole or not at all.
+            const std::string restarted = afterRestart(trial->documents);
+            const std::string killedAt = afterRestart(killed);
             if (action.retried) {
                 EXPECT_EQ(firstDifference(databaseOnly.of(trial->documents), cleanDatabase), "")
                     << "the game's own retries did not make it whole";
@@ -358,17 +716,54 @@ TEST_F(FailingWrites, EveryActionIsToldAndSavedWholeOrNotAtAll)
                 for (const auto& [file, text] : settingFiles(trial->documents))
                     EXPECT_TRUE(text == cleanFiles.at(file) || text == "empty" || text == "(none)")
                         << file << " holds " << text;
-            } else if (trial->told) {
-                EXPECT_EQ(firstDifference(after, before), "") << "a failed action left part of itself saved";
             } else {
-                // A failure that costs nothing, as a sync after the action was safely saved, may go
-                // unmentioned.
-                EXPECT_EQ(firstDifference(after, cleanAfter), "") << "the action was lost without a word";
+                if (trial->told) {
+                    EXPECT_EQ(firstDifference(after, before), "")
+                        << "a failed action left part of itself saved";
+                } else {
+                    // A failure that costs nothing, as a sync after the action was safely saved, may go
+                    // unmentioned.
+                    EXPECT_EQ(firstDifference(after, cleanAfter), "") << "the action was lost without a word";
+                }
+                EXPECT_EQ(firstDifference(restarted, after), "")
+                    << "the next start finds other than was shown";
+                EXPECT_TRUE(killedAt == before || killedAt == cleanAfter)
+                    << "a kill at that moment leaves part of the action: "
+                    << firstDifference(killedAt, cleanAfter);
             }
         }
         EXPECT_GT(toldTimes, 0) << "no failed write reached the player";
-        std::printf("%s: %d tries, told %d times\n", std::string{action.name}.c_str(), tries, toldTimes);
+        std::printf("%s: %d writes and syncs, %d tries, told %d times\n", std::string{action.name}.c_str(),
+                    operations, tries, toldTimes);
     }
+}
+
+/// Buying, selling and upgrading towers last only as long as the battle, so a failing disk cannot touch
+/// them: none of it writes.
+TEST_F(FailingWrites, ABattlesTowersWriteNothing)
+{
+    Trial t;
+    t.documents = scratch_.fresh("battle");
+    copyFolder(seededFolder(), t.documents);
+    t.headless = makeGame(t.documents, true);
+    t.game().start("scripts.menu");
+    t.db().helpTopics().markShown("LEVEL3START");
+    t.run(1500);
+    t.headless->stagero().changeSceneWhenIdle({std::string{battle::level3.scene}});
+    t.run(1500);
+    auto* scene = dynamic_cast<battle::BattleScene*>(t.headless->stagero().currentScene());
+    ASSERT_TRUE(scene && scene->battle());
+    battle::Battle& battle = *scene->battle();
+    FailingDisk::arm(INT_MAX);
+    for (int block = 0; block < 361 && battle.towers().empty(); ++block) {
+        battle.tapTile(block);
+        battle.buy(*battle.shopRows().front());
+        t.run(100);
+    }
+    const int operations = FailingDisk::operations();
+    FailingDisk::disarm();
+    EXPECT_EQ(battle.towers().size(), 1u);
+    EXPECT_EQ(operations, 0);
 }
 
 /// Each step of the first run's making of the saved game, failed at each write in turn: the step is

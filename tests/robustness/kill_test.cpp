@@ -1,5 +1,6 @@
-// The real game killed with SIGKILL at random moments of its first run, of the settings switches and of
-// farm play. It must always start again, and the saved game must hold each action whole or not at all.
+// The real game killed with SIGKILL at random moments of its first run, of the settings switches, of
+// farm play and of a battle. It must always start again, and the saved game must hold each action whole or
+// not at all.
 #include "drive_process.hpp"
 #include "every_scene.hpp"
 #include "save/saved_game.hpp"
@@ -102,7 +103,26 @@ struct KillMoment {
     std::function<std::vector<std::string>(std::mt19937&)> script;
     int fewestAnswers;
     int mostAnswers;
+    /// Tables that each action of the moment writes whole: after a kill each is as the seeded game had
+    /// it or as the uninterrupted commands left it, and after the last start exactly as they left it.
+    std::vector<std::string> wholeTables = {};
 };
+
+/// The tables a folder holds unlike both of the two it may match.
+std::vector<std::string> tablesApart(const std::filesystem::path& documents,
+                                     const std::vector<std::string>& tables,
+                                     const std::filesystem::path& before, const std::filesystem::path& after)
+{
+    std::vector<std::string> faults;
+    for (const auto& table : tables) {
+        const SavedGameDump dump{.ignoreChance = true, .onlyTable = table};
+        const std::string got = dump.of(documents);
+        if (got != dump.of(before) && got != dump.of(after))
+            faults.push_back(fmt::format("{} is neither as before nor as after: {}", table,
+                                         firstDifference(got, dump.of(after))));
+    }
+    return faults;
+}
 
 std::vector<std::string> firstRun(std::mt19937&)
 {
@@ -146,10 +166,45 @@ std::vector<std::string> farmPlay(std::mt19937& chance)
     return script;
 }
 
+/// Free blocks of the first battle beside its road, where the screen shows them, right of the shop's
+/// sidebar; and the shop's first three buy buttons.
+constexpr std::pair<int, int> battleTiles[] = {
+    {436, 64},  {497, 95},  {559, 126}, {620, 156}, {681, 187}, {313, 126}, {374, 156}, {436, 187},
+    {497, 218}, {559, 249}, {681, 310}, {436, 249}, {497, 279}, {374, 279}, {497, 341}, {559, 371},
+    {620, 402}, {681, 433}, {313, 310}, {374, 341}, {374, 402}, {313, 433}};
+constexpr std::pair<int, int> buyButtons[] = {{238, 100}, {238, 290}, {238, 480}};
+
+std::vector<std::string> battlePlay(std::mt19937& chance)
+{
+    // Into the first battle (its layout is written as it opens), past its start help, then towers
+    // bought on the blocks by the road between long waits, until the battle ends and its result shows.
+    std::vector<std::string> script{"wait 2500", "scene scripts.level3.gameplaylevel3",
+                                    "wait 1500", "tap 480 270",
+                                    "wait 100",  "tap 716 114",
+                                    "wait 500"};
+    auto between = [&](int low, int high) { return std::uniform_int_distribution<int>{low, high}(chance); };
+    for (int event = 0; event < 120; ++event) {
+        const auto& [x, y] = battleTiles[static_cast<std::size_t>(between(0, std::size(battleTiles) - 1))];
+        script.push_back(fmt::format("tap {} {}", x, y));
+        script.emplace_back("wait 100");
+        const auto& [buyX, buyY] =
+            buyButtons[static_cast<std::size_t>(between(0, std::size(buyButtons) - 1))];
+        script.push_back(fmt::format("tap {} {}", buyX, buyY));
+        script.push_back(fmt::format("wait {}", between(100, 8000)));
+        if (between(0, 9) == 0)
+            script.emplace_back("answer 1");
+    }
+    // Lost by now; Retry enters the battle again, which writes its layout anew.
+    for (const auto* command : {"wait 600000", "tap 480 500", "wait 3000"})
+        script.emplace_back(command);
+    return script;
+}
+
 const KillMoment killMoments[] = {
     {"the first run", false, 12, 600, firstRun, 0, 240},
     {"the settings switches", true, 4, 150, switches, 1, 240},
     {"farm play", true, 4, 250, farmPlay, 3, 400},
+    {"battle play", true, 4, 200, battlePlay, 2, 510, {"LEVELMAP3", "LEVELS", "HELPTUT"}},
 };
 
 class Kill : public ::testing::Test {
@@ -221,7 +276,9 @@ TEST_F(Kill, EveryActionIsWholeOrMissingAfterAKill)
                     std::chrono::microseconds(std::uniform_int_distribution<int>{0, 3000}(chance_)));
                 game.kill();
                 game.finish();
-                const auto faults = damageAfterKill(documents, steps);
+                auto faults = damageAfterKill(documents, steps);
+                for (auto& fault : tablesApart(documents, moment.wholeTables, seededFolder(), reference))
+                    faults.push_back(std::move(fault));
                 ASSERT_TRUE(faults.empty()) << faults.front();
             }
             // After the last kill the game starts once more and runs its commands to the end.
@@ -235,6 +292,11 @@ TEST_F(Kill, EveryActionIsWholeOrMissingAfterAKill)
             } else {
                 const auto faults = damageAfterKill(documents, steps);
                 EXPECT_TRUE(faults.empty()) << faults.front();
+                for (const auto& table : moment.wholeTables) {
+                    const SavedGameDump dump{.ignoreChance = true, .onlyTable = table};
+                    EXPECT_EQ(firstDifference(dump.of(documents), dump.of(reference)), "")
+                        << table << " ended unlike an uninterrupted play's";
+                }
             }
         }
         std::printf("%s: %d kills over %d saved games", std::string{moment.name}.c_str(), done, folders);

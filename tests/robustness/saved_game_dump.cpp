@@ -46,6 +46,8 @@ std::string SavedGameDump::of(const std::filesystem::path& documents) const
         while (names.executeStep())
             tables.push_back(names.getColumn(0).getString());
         static const std::regex tree{"'Tree[123]'"};
+        if (!onlyTable.empty())
+            std::erase_if(tables, [&](const std::string& table) { return table != onlyTable; });
         for (const auto& table : tables) {
             dump += "table " + table + "\n";
             SQLite::Statement rows{database, "SELECT * FROM \"" + table + "\" ORDER BY rowid"};
@@ -61,9 +63,10 @@ std::string SavedGameDump::of(const std::filesystem::path& documents) const
                 }
             }
         }
-        dump += "user_version " + database.execAndGet("PRAGMA user_version").getString() + "\n";
+        if (onlyTable.empty())
+            dump += "user_version " + database.execAndGet("PRAGMA user_version").getString() + "\n";
     }
-    if (databaseOnly)
+    if (databaseOnly || !onlyTable.empty())
         return dump;
     for (const auto valueFile : valueFiles) {
         const std::string name{save::OneValueFiles::fileName(valueFile)};

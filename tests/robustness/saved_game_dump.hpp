@@ -11,6 +11,8 @@ struct SavedGameDump {
     bool ignoreChance = false;
     /// Leaves out the one-value files.
     bool databaseOnly = false;
+    /// Only this table's rows, when given.
+    std::string onlyTable;
 
     /// Every table's rows in order, the file's user_version, then each one-value file's text.
     std::string of(const std::filesystem::path& documents) const;
