@@ -3,6 +3,8 @@
 #include "farm/land/farm_land.hpp"
 #include "shell/game.hpp"
 
+#include <algorithm>
+
 namespace velmora::farm {
 
 namespace {
@@ -35,7 +37,6 @@ void ShabariWalk::ramaCame()
     ramaPresent_ = true;
     timers_.after(ramaStay, [this] {
         ramaPresent_ = false;
-        halted_ = false;
         walker_->setBlock(path_[4]);
         walk(false, Mode::Stop);
     });
@@ -43,7 +44,6 @@ void ShabariWalk::ramaCame()
 
 void ShabariWalk::walk(bool forward, Mode mode)
 {
-    halted_ = false;
     const Millis stepTime = farm_.game().utility().getMovementSpeed(Millis{2000});
     const StepTiming timing{.glide = stepTime - Millis{33}, .backLayerDelay = stepTime - Millis{33}};
     std::vector<int> route(path_.begin(), path_.end());
@@ -59,7 +59,6 @@ void ShabariWalk::walk(bool forward, Mode mode)
                            if (ramaPresent_ && before == path_[nearRama]) {
                                // She has met Rama: this step beside him is her last until he has stayed a
                                // while.
-                               halted_ = true;
                                walker_->later(Millis{800} + stepTime, [this] { walker_->sprite()->pause(); });
                                return false;
                            }

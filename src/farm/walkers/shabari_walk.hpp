@@ -29,7 +29,6 @@ private:
     std::array<int, 5> path_{};
     std::unique_ptr<Walker> walker_;
     bool ramaPresent_ = false;
-    bool halted_ = false;
     Timers timers_;
 };
 
