@@ -13,9 +13,7 @@ namespace {
 constexpr int harvestYield = 5;
 }
 
-Orchard::Orchard(FarmContext& farm)
-    : farm_(farm), timers_(farm.scheduler()), transitions_(farm.game().engine().transitionRunner())
-{}
+Orchard::Orchard(FarmContext& farm) : farm_(farm), transitions_(farm.game().engine().transitionRunner()) {}
 
 void Orchard::placeSaved(MapBlock& block)
 {

@@ -41,7 +41,6 @@ private:
     std::vector<std::unique_ptr<FruitTree>> gone_; // cut or eaten, finishing their pictures
     std::map<int, Handle<Image>> bushes_;
     Handle<Image> floatingText_;
-    Timers timers_;
     Transitions transitions_;
 };
 
