@@ -81,8 +81,8 @@ struct FarmRules {
     bool rebuildsOnResume = true;
     HudButtons buttons;
 
-    /// The map's edges keep this margin beyond the screen for the buttons.
     GroundRules ground;
+    /// The map's edges keep this margin beyond the screen for the buttons.
     Size panMargin{175, 105};
     std::optional<PinchZoom> pinchZoom;
     bool birds = true;
