@@ -145,11 +145,16 @@ def paved(seed=9):
     steps = np.linspace(-1.3, 1.3, 161)
     family = [colour('8a6a50'), colour('b8946a'), colour('dcc090')]
 
+    # Each of a block's sixteen stones has a shade of its own, and the cloudy tone over them is faint: a
+    # darker patch that every block repeated would show the road as one picture laid again and again.
+    shades = np.random.default_rng(seed).uniform(-.12, .12, (4, 4))
+
     def paint(shape):
         p = shape.points
         local = (p[:, :2] + 1) % .5
         joint = np.minimum(np.min(np.minimum(local, .5 - local), 1) * 30, 1)
-        tone = .3 + .4 * ground.pattern(p, 5, seed, 0) + .25 * ground.pattern(p, 13, seed + 1, 0)
+        stone = np.floor((p[:, :2] + 1) / .5).astype(int) % 4
+        tone = .42 + shades[stone[:, 0], stone[:, 1]] + .12 * ground.pattern(p, 5, seed, 0) + .25 * ground.pattern(p, 13, seed + 1, 0)
         return pick(family, tone * (.45 + .55 * joint))
     return sheet(np.stack([*np.meshgrid(steps, steps), np.zeros((161, 161))], -1), paint)
 
