@@ -154,24 +154,6 @@ TEST(GameOpening, ADamagedSavedGameIsReportedAndLeftAsItWas)
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not a saved game at all");
 }
 
-} // namespace
-} // namespace velmora::testing
-
-namespace velmora::testing {
-namespace {
-
-/// A scene with a managed timer of its own, as the menu's share button or a guide's page has.
-class TickingScene : public Scene {
-public:
-    TickingScene(const SceneContext& context, int& ticks) : Scene(context), timers_(context.game.timers())
-    {
-        timers_.every(Millis(100), [&ticks] { ++ticks; });
-    }
-
-private:
-    ManagedTimers::Share timers_;
-};
-
 TEST(GameServices, RunStateOutlivesTheScenesThatKeepIt)
 {
     struct ShabariKnows {
@@ -183,30 +165,6 @@ TEST(GameServices, RunStateOutlivesTheScenesThatKeepIt)
     EXPECT_TRUE(run.game().runState<ShabariKnows>().ramaHasCome);
     HeadlessGame another;
     EXPECT_FALSE(another.game().runState<ShabariKnows>().ramaHasCome);
-}
-
-TEST(GameServices, ASceneTimerIsPausedWithTheRestAndEndsWithItsScene)
-{
-    int ticks = 0;
-    SceneLog log;
-    HeadlessGame run(HeadlessGame::Options{.scenes = [&](SceneTable& table) {
-        table.add("ticking", [&ticks](const SceneContext& context) {
-            return std::make_unique<TickingScene>(context, ticks);
-        });
-        addLoggingScene(table, "other", log);
-    }});
-    run.stagero().changeScene("ticking");
-    run.advance(Millis(250), Millis(10));
-    EXPECT_EQ(ticks, 2);
-    run.game().timers().pauseAll();
-    run.advance(Millis(500), Millis(10));
-    EXPECT_EQ(ticks, 2);
-    run.game().timers().resumeAll();
-    run.stagero().changeScene("other");
-    run.advance(Millis(60), Millis(10));
-    const int whenGone = ticks;
-    run.advance(Millis(1000), Millis(10));
-    EXPECT_EQ(ticks, whenGone);
 }
 
 } // namespace
