@@ -17,9 +17,11 @@ Slideshow::Slideshow(Engine& engine, Group& layer, std::span<const std::string_v
     : engine_(engine), layer_(&layer), pages_(pages), finished_(std::move(finished)),
       timers_(engine.scheduler()), transitions_(engine.transitionRunner())
 {
-    // Every tap on the screen lands here: the pages above it take none.
-    auto catcher = layer.add<Rect>(Display::width, Display::height);
-    catcher->setPosition(Display::width / 2, Display::height / 2);
+    // Every tap on the screen lands here: the pages above it take none. It reaches into the margins
+    // as the pages do, so that a page fading in looks the same from edge to edge.
+    const Box screen = engine.display().screen();
+    auto catcher = layer.add<Rect>(screen.width(), screen.height());
+    catcher->setPosition((screen.left + screen.right) / 2, (screen.top + screen.bottom) / 2);
     catcher->alpha = 0.5f;
     catcher->onTouch([](const TouchEvent&) { return true; });
     catcher->onTap([this](const TapEvent&) {
