@@ -236,7 +236,8 @@ void Farm::onBlockTap(MapBlock& block)
                 context_, at, [this](const DisplayObject& sickle) { orchard_->harvestUnder(sickle); });
         return;
     }
-    if (block.isEmpty) {
+    // A field placed since the build leaves its block open to a farm beside it, but not to a second building.
+    if (block.isEmpty && block.type != save::BlockType::Field) {
         const int blockNo = block.blockNo;
         buildPopup_->open(
             [this, blockNo](std::string_view item) { builder_->build(land_->block(blockNo), item); });

@@ -2,6 +2,7 @@
 // pottery, the arrow plants and the animals, each saved whole or not at all.
 #include "farm/farm_store.hpp"
 #include "farm/market_goods.hpp"
+#include "farm/popups/build_popup.hpp"
 #include "farm_scene_fixture.hpp"
 #include "shell/game.hpp"
 
@@ -38,6 +39,22 @@ TEST_F(FarmSceneTest, OneDragOfASeedSowsEveryEmptyFieldItCrossesWhileSeedsLast)
             ++sown;
     EXPECT_EQ(sown, 3);
     EXPECT_FALSE(farm().fieldPopups().isOpen()) << "the picker closes when its seed runs out";
+}
+
+TEST_F(FarmSceneTest, ANewFieldsBlockTakesNoSecondBuilding)
+{
+    db().store().setCount(save::Shelf::Others, "FIELD", 2);
+    enter();
+    tapBlock(125);
+    ASSERT_TRUE(farm().buildPopup().isOpen());
+    // The Others tab, then its first item, of the build popup drawn at 0.8 from (100, 50).
+    tap({100 + 0.8f * (220 + 90), 50 + 0.8f * (160 + 150)});
+    tap({100 + 0.8f * (435 + 50), 50 + 0.8f * (160 + 70)});
+    ASSERT_EQ(block(125).type, save::BlockType::Field);
+    // The land that the field's picture leaves uncovered at the block's corners.
+    block(125).hitArea->deliverTap({});
+    EXPECT_FALSE(farm().buildPopup().isOpen());
+    EXPECT_EQ(count("FIELD"), 1);
 }
 
 TEST_F(FarmSceneTest, AHarvestWhoseSaveFailsLeavesTheFieldTheStoreAndThePoints)
