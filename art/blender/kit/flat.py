@@ -314,7 +314,7 @@ def closed_land(level, canvas, base, rough, closed, path, kinds, scale):
 
 
 def level5():
-    canvas = Canvas((1200, 760), (480, 420), (1.1, 1.1))
+    canvas = Canvas((1200, 840), (480, 420), (1.1, 1.1))
     s = (1 / 1.1, 1 / 1.1)
     image = closed_land(5, canvas, load(RESOURCES / 'assets/land_block.png'), part('rough'), LEVEL5_CLOSED, set(LEVEL5_PATH),
                         ['rocks', 'rocks2', 'house', 'pond', 'rocks', 'house'], s)
@@ -322,7 +322,7 @@ def level5():
 
 
 def level6():
-    canvas = Canvas((1200, 680), (430, 440), (1, 1.1))
+    canvas = Canvas((1200, 720), (430, 440), (1, 1.1))
     s = (1, 1 / 1.1)
     rough = part('rough')
     r, g, b_, a = rough.split()
