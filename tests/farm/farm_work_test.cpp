@@ -140,6 +140,8 @@ TEST_F(FarmSceneTest, AnArrowPlantTurnsOneWoodIntoTenArrows)
     const Point plant{at.x, at.y - 30};
     tap(plant);
     ASSERT_TRUE(farm().fieldPopups().isOpen()) << "the plant's details";
+    // Twice within the details' closing moment: one feeding, one wood.
+    tap({plant.x - 30, plant.y - 60});
     tap({plant.x - 30, plant.y - 60});
     advance(200);
     EXPECT_EQ(count("WOOD"), 1);
