@@ -1,12 +1,17 @@
 // velmora-bench: what a frame costs. The engine's step without drawing, the flattening of the tree
 // into a draw list as the map grows, and whole frames drawn offscreen with the game's renderer.
+#include "bench_probes.hpp"
 #include "engine/image.hpp"
 #include "engine/shapes.hpp"
 #include "engine/sprite.hpp"
 #include "host/headless_host.hpp"
 
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 #include <malloc.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+#include <string_view>
 
 namespace velmora {
 namespace {
@@ -181,10 +186,17 @@ BENCHMARK(stillFrame)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
+    // The game's log would break up the table; only its errors are told, on standard error.
+    spdlog::set_default_logger(spdlog::stderr_color_mt("velmora"));
+    spdlog::set_level(spdlog::level::err);
+    // The launch rows start this program again to show one first frame.
+    if (argc == 5 && std::string_view(argv[1]) == "--launch-child")
+        return velmora::bench::launch::child(argv[2], std::atoi(argv[3]), argv[4]);
     mallopt(M_TRIM_THRESHOLD, 256 << 20); // as the game does
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    velmora::bench::registerSceneTable();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
