@@ -13,7 +13,8 @@ PauseMenuScene::PauseMenuScene(const SceneContext& context) : Scene(context), me
     const TemplateLook look(game);
     look.background(group);
     state_ = look.text(group, "Playing", 45, {480, 60});
-    look.button(group, "PAUSE", {480, 300}, [this] { pauseGame(); });
+    // Below the menu it opens, so that its picture does not show through the menu's light cover.
+    look.button(group, "PAUSE", {480, 460}, [this] { pauseGame(); });
 
     menu_.setBgMusic("audio/spashWinLose" + game.constants().soundExtension);
     menu_.setCallBack([this] { destroy(); });
