@@ -182,15 +182,21 @@ def potters_wheel(angle=0, rise=.5):
 
 
 def pottery(working):
+    """The potter's yard. The game draws the working potter at his wheel about 1.5 units straight behind the
+    yard's centre, over this picture, so nothing may stand in front of that place: the shade is set behind
+    him, the kiln to his right with its mouth turned away, the finished wares to his left."""
     rng = default_rng(4)
+    place = polar(1.55, 225)
     yard = b.yard(2.1, 4)
-    kiln = b.kiln().move(.5, .8, 0)
-    wares = group(pot(CLAY).scale(.6 + .3 * (i % 3)).move(-1.5 + i * .35, -.9 + (i % 2) * .3, 0) for i in range(5))
-    shade = group(b.pole((x, y, 0), (x, y, 1.7), .05) for x in (-1.6, -.3) for y in (-.4, .6))
-    shade += rounded_box((-.95, .1, 1.75), (1.6, 1.3, .08), STRAW[1], .03)
-    scene = yard + kiln + wares + shade
+    kiln = b.kiln().turn(z=90).move(.35, 1.45, 0)
+    wares = group(pot(CLAY).scale(.6 + .3 * (i % 3)).move(-1.8 + i * .32, -1.0 + (i % 2) * .3, 0) for i in range(5))
+    # a shade square to the view, whose front posts stand behind the potter and whose eaves clear his head
+    shade = group(b.pole((x, y, 0), (x, y, 1.2), .05) for x in (-.8, .8) for y in (-.4, .4))
+    shade += b.gable_thatch(1.0, 2.0, .32, rng, 2).turn(z=90).move(0, 0, 1.1)
+    shade += group(pot(CLAY).scale(.55).move(x, .25, 0) for x in (-.5, -.1, .3))
+    scene = yard + kiln + wares + shade.turn(z=45).move(*polar(2.3, 225))
     if not working:
-        scene += potters_wheel().move(-.95, .1, 0)
+        scene += potters_wheel().scale(1.2).move(*place)
     return scene
 
 
