@@ -171,23 +171,25 @@ TEST(BattleScene, APopupOverTheLowestTowerKeepsItsUpgradeOnTheScreen)
     }
 }
 
-TEST(BattleScene, UnderATallMarginTheShopsFirstRowStaysInReach)
+TEST(BattleScene, UnderATallMarginTheShopsFirstRowStaysOnItsParchment)
 {
-    // The list's top keeps to the screen's top edge; in the first battle and the last two the rows rise
-    // with it.
+    // The sidebar stretches over the margins, its wooden head with it; the first row keeps clear of the
+    // head (its icon reaches 28 above the row) and inside the list, whichever way the level sets its rows.
     struct Case {
+        const BattleLevelData& level;
         float margin;
         float firstRowY; // on the screen
     };
-    for (Case c : {Case{30, 20 + 20}, Case{90, -40 + 20}}) {
-        SCOPED_TRACE(c.margin);
+    for (Case c : {Case{level3, 0, 100}, Case{level4, 0, 100}, Case{level3, 30, 68.22f},
+                   Case{level3, 90, 20.67f}, Case{level4, 90, 20.67f}}) {
+        SCOPED_TRACE(::testing::Message() << "level " << c.level.level << " under a margin of " << c.margin);
         BattleSceneFixture fixture;
         fixture.game().engine().display().setScreen(Box{0, -c.margin, 960, 540 + c.margin}, 1);
-        fixture.enter(level3);
+        fixture.enter(c.level);
         fixture.closeStartHelp();
-        fixture.tap(fixture.screenOf(200));
+        fixture.tap(fixture.screenOf(c.level.towerBlocks.empty() ? 200 : 203));
         fixture.advance(50);
-        std::optional<Point> button = fixture.buyButtonOf(level3.towers.front());
+        std::optional<Point> button = fixture.buyButtonOf(c.level.towers.front());
         ASSERT_TRUE(button);
         EXPECT_NEAR(button->y, c.firstRowY, 0.01);
         fixture.tap(*button);

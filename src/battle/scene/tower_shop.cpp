@@ -12,7 +12,11 @@ namespace {
 constexpr Color shopBrown{0.53f, 0.33f, 0, 1};
 constexpr float rowSpacing = 190;
 constexpr float heroGap = 50;
-constexpr float highestFirstRow = 20;
+// The sidebar's wooden head, above its parchment, as drawn on the picture at its natural size.
+constexpr float sidebarHead = 56;
+// A row's icon reaches this far above the row's line.
+constexpr float iconReach = 28;
+constexpr float iconClearance = 8;
 } // namespace
 
 TowerShop::TowerShop(Game& game, Battle& battle, Group& layer) : game_(game), battle_(battle), layer_(layer)
@@ -26,6 +30,7 @@ void TowerShop::open()
     auto sidebar = group_->add<Image>("assets/level3/sidebar.png");
     sidebar->anchorX = 0;
     sidebar->anchorY = 0;
+    float naturalHeight = sidebar->height();
     if (margin > 0) {
         sidebar->resize(sidebar->width(), sidebar->height() + 2 * margin);
         sidebar->y = -margin;
@@ -41,9 +46,13 @@ void TowerShop::open()
     list_ = list;
 
     const BattleLevelData& level = battle_.level();
-    // Where the rows follow the margin, a margin taller than 30 would lift the first row out of the
-    // list, beyond reach; it stops where a margin of 30 puts it.
-    float top = level.shopTopFollowsMargin ? std::max(50 - margin, highestFirstRow) : 50;
+    // Under a tall margin the rows would rise out of the list, or onto the sidebar's head, which is
+    // stretched with the rest of the picture; the first row keeps its icon on the parchment.
+    float stretch = naturalHeight > 0 ? sidebar->height() / naturalHeight : 1;
+    float parchmentTop = -margin + sidebarHead * stretch;
+    float listTop = 50 - margin;
+    float lowestFirstRow = parchmentTop + iconClearance + iconReach - listTop;
+    float top = std::max(level.shopTopFollowsMargin ? 50 - margin : 50, lowestFirstRow);
     int machines = 0;
     int heroes = 0;
     float last = top;
