@@ -11,21 +11,19 @@ namespace velmora {
 
 namespace {
 
-enum class FarmButton { Back, Store, Market, Goals, None };
-
-/// A pointer beside one of the farm's buttons, or at a fixed place of the popup.
+/// A pointer beside one of the farm's buttons, or, without a button, at a fixed place of the popup.
 struct Pointer {
     std::string_view picture;
-    FarmButton button;
+    Handle<DisplayObject> FarmButtons::*button;
     MarginPoint offset;
 };
 
 constexpr std::array pointers{
-    Pointer{"assets/shabari/help/level1-back-help.png", FarmButton::Back, {70, -55, -1, 0}},
-    Pointer{"assets/shabari/help/level1-store-help.png", FarmButton::Store, {-50, 0, 1, 0}},
-    Pointer{"assets/shabari/help/level1-market-help.png", FarmButton::Market, {60, 25, -1, 0}},
-    Pointer{"assets/shabari/help/level1-goals-help.png", FarmButton::Goals, {25, -35, 1, 0}},
-    Pointer{"assets/shabari/help/level1-harvest-help.png", FarmButton::None, {80, 230}},
+    Pointer{"assets/shabari/help/level1-back-help.png", &FarmButtons::back, {70, -55, -1, 0}},
+    Pointer{"assets/shabari/help/level1-store-help.png", &FarmButtons::store, {-50, 0, 1, 0}},
+    Pointer{"assets/shabari/help/level1-market-help.png", &FarmButtons::market, {60, 25, -1, 0}},
+    Pointer{"assets/shabari/help/level1-goals-help.png", &FarmButtons::goals, {25, -35, 1, 0}},
+    Pointer{"assets/shabari/help/level1-harvest-help.png", nullptr, {80, 230}},
 };
 
 constexpr float firstPageScale = 1.37f;
@@ -72,21 +70,12 @@ void OpeningGuide::showPointers()
     const Point margins{game_.screen().origX(), game_.screen().origY()};
     for (const Pointer& pointer : pointers) {
         Point at{};
-        switch (pointer.button) {
-        case FarmButton::Back:
-            at = screenPosition(buttons_.back);
-            break;
-        case FarmButton::Store:
-            at = screenPosition(buttons_.store);
-            break;
-        case FarmButton::Market:
-            at = screenPosition(buttons_.market);
-            break;
-        case FarmButton::Goals:
-            at = screenPosition(buttons_.goals);
-            break;
-        case FarmButton::None:
-            break;
+        if (pointer.button) {
+            const Handle<DisplayObject>& button = buttons_.*pointer.button;
+            // A farm without that button gets no pointer at an empty corner of the screen.
+            if (!button)
+                continue;
+            at = screenPosition(button);
         }
         pointers_.push_back(frame_.addPicture(std::string{pointer.picture}, at + pointer.offset.at(margins)));
     }

@@ -83,6 +83,20 @@ TEST_F(OpeningGuideTest, ThePointersStandBesideTheirButtonsOnAWideWindow)
     EXPECT_NEAR(centre.y, expected.y, 0.01);
 }
 
+TEST_F(OpeningGuideTest, AFarmWithoutButtonsIsShownOnlyTheHarvestPointer)
+{
+    // The early farm has none of the four buttons.
+    guide_.createScreen(FarmButtons{});
+    wait(7000);
+    EXPECT_EQ(shown(backPointer), 0);
+    EXPECT_EQ(shown("assets/shabari/help/level1-store-help.png"), 0);
+    EXPECT_EQ(shown("assets/shabari/help/level1-market-help.png"), 0);
+    EXPECT_EQ(shown("assets/shabari/help/level1-goals-help.png"), 0);
+    EXPECT_EQ(shown("assets/shabari/help/level1-harvest-help.png"), 1);
+    tapCover();
+    EXPECT_EQ(shown(firstText), 1) << "the pages go on as on the farm";
+}
+
 TEST_F(OpeningGuideTest, AGuideTakenAwayWithItsSceneLeavesItsPendingPagesUndone)
 {
     guide_.createScreen(buttons_);
