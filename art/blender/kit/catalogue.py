@@ -285,7 +285,10 @@ def hammering(phase):
     body = figure(smith, Pose(feet=((.06, -.1, 0), (-.06, .1, 0)), hands=((0, -.15, .05), hand), lean=6 + 14 * (1 - up), twist=-12))
     anvil = rounded_box((0, 0, .22), (.35, .22, .18), rising(*[colour('3a3a48'), colour('6a6a80')]), .03) + lathe([(.12, 0), (.08, .14)], WOOD[1])
     work = st.arrow('plain', .6).turn(y=90).move(0, 0, .33)
-    return (body + (anvil + work).move(-.25, -.62, 0)).turn(z=FACING['right'])
+    # He brings his own patch of trodden earth: at the cart workshop he works out beyond its yard.
+    import buildings as b
+    ground = b.yard(.6, 5).move(-.06, .41, 0)
+    return (body + (anvil + work).move(-.25, -.62, 0)).turn(z=FACING['right']) + ground
 
 
 # ---------------------------------------------------------------- item icons

@@ -77,6 +77,9 @@ def workshop(kind, locked=False, seed=2):
         things = group(arrow(kind).turn(y=90 - 8 + i * 4).move(-.45 + i * .13, -.05, .55) for i in range(8))
     bench += group(arrow(kind if kind != 'cart' else 'plain').turn(z=90, y=90).move(-.3 + i * .12, 0, .5) for i in range(5)) if kind != 'cart' else wheel(.2).move(0, 0, .55)
     yard = b.yard(2.3, seed, square=4)
+    if kind == 'cart':
+        # the game stands this workshop's hand well out to the left, near the picture's edge: the yard reaches him
+        yard += b.yard(1.0, seed + 3).scale(1.25, .5, 1).move(-3.4, -.75, 0)
     scene = yard + hall.move(0, .55, 0) + rack.move(1.0, -1.3, 0) + things.move(1.0, -1.3, 0) + bench.move(-.7, -1.45, 0)
     if kind == 'fire':
         scene += fire_pot().move(-1.65, -.7, 0)
