@@ -8,11 +8,12 @@ namespace {
 
 constexpr float popupScale = 0.8f;
 constexpr Point popupAt{100, 50};
-// Scaled up so that the cover also darkens the letterbox margins of a wide or tall window.
-constexpr float coverScale = 1.5f;
+// Scaled up so that the cover also darkens the letterbox margins of a wide or tall window, and
+// still reaches the edges when the window changes shape while the popup is open.
+constexpr float coverScale = 4;
 
 /// How far the cover must be stretched along one axis to reach both edges of the window, once the
-/// popup's own scale and place are applied; never less than the usual 1.5.
+/// popup's own scale and place are applied; never less than `coverScale`.
 float coverScaleToReach(float low, float high, float placedAt, float centre, float length)
 {
     const float centreOnScreen = placedAt + popupScale * centre;
