@@ -211,7 +211,7 @@ def fruit():
               finish=grey)
 
 
-FRUIT_ZOOM = {'Pomegranate': .82, 'Banana': .88, 'Cherry': .82, 'Berry': 1.0, 'Strawberry': 1.0, 'Mango': .75}
+FRUIT_ZOOM = {'Pomegranate': .82, 'Banana': .8, 'Cherry': .82, 'Berry': 1.0, 'Strawberry': 1.0, 'Mango': .75}
 
 
 def buildings():

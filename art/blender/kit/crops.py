@@ -334,11 +334,13 @@ def banana(stage, seed=1):
     lift = np.linspace(.35, 2.1, count) * size
     blade = leaf(.2, .6, along(*LEAF[1:]), rows=14) + limb([(0, t, .01 + .6 * (t * .6 - t * t)) for t in (0, .33, .66, .97)], [.018, .004], LEAF[3])
     upright = .9 if stage >= 3 else 0
-    leaves = scatter(blade, np.outer(.8 * size + lift * .08, (0, 0, 1)), polar(1, np.arange(count) * 137.5 + 40, lift + upright), sizes=rng.uniform(1, 1.2, count) * size)
-    plant = limb([(0, 0, .03), (0, 0, 1.0 * size)], [.11, .055], along(WOOD[2], *LEAF[2:]), cap=.3) + leaves + verge(.15, 4, rng)
+    # a tall stem with the leaves at its top, so that the bunch hangs clear of the ground
+    stem = 1.5 * size
+    leaves = scatter(blade, np.outer(stem - .15 * size + lift * .08, (0, 0, 1)), polar(1, np.arange(count) * 137.5 + 40, lift + upright), sizes=rng.uniform(1, 1.2, count) * size)
+    plant = limb([(0, 0, .03), (0, 0, stem * .5), (0, 0, stem)], [.11, .08, .055], along(WOOD[2], *LEAF[2:]), cap=.3) + leaves + verge(.15, 4, rng)
     # the bunch hangs out toward the player from below the leaves
-    top = vec(.32, -.32, .85 * size)
-    stalk = limb([(0, 0, .9 * size), top + (0, 0, .08), top + (.04, -.04, -.1)], .04, LEAF[1], rows=6)
+    top = vec(.3, -.3, stem - .15 * size)
+    stalk = limb([(0, 0, stem - .1 * size), top + (0, 0, .08), top + (.04, -.04, -.1)], .04, LEAF[1], rows=6)
     if stage == 3:
         plant += stalk + blob(top + (.05, -.05, -.35), (.13, .13, .22), colour('a02060'))
     if stage >= 4:
