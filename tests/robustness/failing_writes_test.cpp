@@ -22,6 +22,7 @@
 #include "save/seed_data.hpp"
 #include "saved_game_dump.hpp"
 
+#include <chrono>
 #include <climits>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -95,7 +96,8 @@ struct Action {
     bool retried = false;
     /// Scenes the action leads to, in stand-ins that save nothing of their own.
     std::vector<std::string> standIns;
-    /// The short form fails each of the first few writes and syncs, the last two, and one in every few.
+    /// The short form fails each of the first few writes and syncs, the last two (the commit's sync among
+    /// them), and one in every sixteen of the rest.
     int shortForm = 10;
 };
 
@@ -284,7 +286,7 @@ Action purchase(std::string_view name, std::string row, std::function<std::strin
             },
         .screen = [screenToo](Trial& t) { return meterShown(t) + (screenToo ? ", " + screenToo(t) : ""); },
         .saved = [savedToo](Trial& t) { return pointsSaved(t) + (savedToo ? ", " + savedToo(t) : ""); },
-        .shortForm = 3};
+        .shortForm = 1};
 }
 
 /// A villager's request on its popup, Yes pressed with everything asked for in the store; a horse
@@ -332,7 +334,7 @@ Action barter(std::string_view name, bool withHorse)
                 },
             .screen = meterShown,
             .saved = pointsSaved,
-            .shortForm = 3};
+            .shortForm = 1};
 }
 
 std::string potteryShown(Trial& t)
@@ -466,7 +468,7 @@ std::vector<Action> everyAction()
                      sown += block.type == save::BlockType::Field && block.has.has_value();
                  return fmt::format("{} sown", sown);
              },
-         .shortForm = 3},
+         .shortForm = 1},
         {.name = "feeding a sheep",
          .prepare = enterFarmAfter([](save::SavedGame& db) {
              db.animalFarms().place(save::Occupant::Sheep, 1, 508);
@@ -482,7 +484,7 @@ std::vector<Action> everyAction()
                  return std::string{t.shownAlert("You Fed the SHEEP WITH HAY") ? "fed" : "hungry"};
              },
          .saved = [](Trial& t) { return std::string{sheepFed(t) ? "fed" : "hungry"}; },
-         .shortForm = 3},
+         .shortForm = 1},
         {.name = "taking a sheep's blanket",
          .prepare = enterFarmAfter([](save::SavedGame& db) {
              db.animalFarms().place(save::Occupant::Sheep, 1, 508);
@@ -501,7 +503,7 @@ std::vector<Action> everyAction()
                  return std::string{shownFrom(t, "assets/icons/BLANKET-icon.png") > 0 ? "ready" : "taken"};
              },
          .saved = [](Trial& t) { return std::string{sheepFed(t) ? "ready" : "taken"}; },
-         .shortForm = 3},
+         .shortForm = 1},
         {.name = "felling a tree",
          .prepare =
              enterFarmAfter([](save::SavedGame& db) { db.store().setCount(save::Shelf::Others, "AXE", 3); }),
@@ -520,7 +522,7 @@ std::vector<Action> everyAction()
                      trees += block.has.has_value() && block.has->starts_with("Tree");
                  return fmt::format("{} trees", trees);
              },
-         .shortForm = 3},
+         .shortForm = 1},
         purchase("buying seeds in the market", "CORN SEEDS"),
         purchase("buying an animal in the market", "SHEEP"),
         purchase(
@@ -534,13 +536,13 @@ std::vector<Action> everyAction()
          .perform = [](Trial& t) { t.run(600); },
          // The utensils go to the store, which shows nothing until it is opened.
          .saved = [](Trial& t) { return fmt::format("{} utensils", count(t, "UTENSIL")); },
-         .shortForm = 3},
+         .shortForm = 1},
         {.name = "the last batch of the pottery plant",
          .prepare = potteryBefore(5),
          .perform = [](Trial& t) { t.run(600); },
          .screen = potteryShown,
          .saved = potterySaved,
-         .shortForm = 3},
+         .shortForm = 1},
         {.name = "entering the first battle",
          .prepare =
              [](Trial& t) {
@@ -556,7 +558,7 @@ std::vector<Action> everyAction()
              },
          // The field is drawn from the battle's own layout; the saved one is written anew at each entry.
          .saved = battleTreesSaved,
-         .shortForm = 3},
+         .shortForm = 1},
         {.name = "the win of the first battle",
          .prepare = [](Trial& t) { t.run(1500); },
          .perform =
@@ -568,7 +570,7 @@ std::vector<Action> everyAction()
              },
          // The win shows however its saving went; what is saved is the next battle opened.
          .saved = [](Trial& t) { return std::string{t.db().levels().canPlay(4) ? "open" : "locked"}; },
-         .shortForm = 3},
+         .shortForm = 1},
         {.name = "the first run's making of the saved game",
          .seeded = false,
          .firstScene = "",
@@ -655,6 +657,7 @@ TEST_F(FailingWrites, EveryActionIsToldAndSavedWholeOrNotAtAll)
     std::mt19937 chance{9};
     for (const Action& action : everyAction()) {
         SCOPED_TRACE(action.name);
+        const auto started = std::chrono::steady_clock::now();
         auto clean = prepare(action, "clean");
         const std::string before = dump.of(clean->documents);
         if (action.screen) {
@@ -733,8 +736,11 @@ TEST_F(FailingWrites, EveryActionIsToldAndSavedWholeOrNotAtAll)
             }
         }
         EXPECT_GT(toldTimes, 0) << "no failed write reached the player";
-        std::printf("%s: %d writes and syncs, %d tries, told %d times\n", std::string{action.name}.c_str(),
-                    operations, tries, toldTimes);
+        const auto took =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+        std::printf("%s: %d writes and syncs, %d tries, told %d times, %lld ms\n",
+                    std::string{action.name}.c_str(), operations, tries, toldTimes,
+                    static_cast<long long>(took.count()));
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <chrono>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <map>
@@ -245,6 +246,7 @@ TEST_F(Kill, EveryActionIsWholeOrMissingAfterAKill)
 
     for (const KillMoment& moment : killMoments) {
         SCOPED_TRACE(moment.name);
+        const auto started = std::chrono::steady_clock::now();
         const int kills = scaled(moment.shortKills, moment.longKills);
         // What the same commands leave when nothing kills the game.
         const auto reference = scratch_.fresh("reference");
@@ -268,8 +270,9 @@ TEST_F(Kill, EveryActionIsWholeOrMissingAfterAKill)
                 DriveProcess game{documents, scratch_.path() / "console.txt"};
                 for (const auto& command : script)
                     game.send(command);
-                const int answers =
-                    std::uniform_int_distribution<int>{moment.fewestAnswers, moment.mostAnswers}(chance_);
+                const int answers = std::min(
+                    std::uniform_int_distribution<int>{moment.fewestAnswers, moment.mostAnswers}(chance_),
+                    static_cast<int>(script.size()));
                 for (int answer = 0; answer < answers; ++answer)
                     ASSERT_TRUE(game.answer()) << "the game did not start again or stopped: " << console();
                 std::this_thread::sleep_for(
@@ -299,7 +302,10 @@ TEST_F(Kill, EveryActionIsWholeOrMissingAfterAKill)
                 }
             }
         }
-        std::printf("%s: %d kills over %d saved games", std::string{moment.name}.c_str(), done, folders);
+        const auto took =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started);
+        std::printf("%s: %d kills over %d saved games in %lld s", std::string{moment.name}.c_str(), done,
+                    folders, static_cast<long long>(took.count()));
         if (!moment.seeded)
             std::printf(", %d of them with other tree pictures or times", unlike);
         std::printf("\n");
