@@ -33,13 +33,13 @@ def pen(animal_shed, seed=1):
     fences = b.fence((-e, -e), (-e, e), 7) + b.fence((-e, e), (e, e), 7) + b.fence((-e, -e), (e, -e), 7) + b.fence((e, -e), (e, .2), 4)
     fences += b.pole((e, 1.1, 0), (e, 1.1, 1.1), .08) + b.pole((e, 2.6, 0), (e, 2.6, 1.1), .08)
     trough = rounded_box((.9, 2.1, .15), (1.3, .45, .3), rising(*WOOD)) + rounded_box((.9, 2.1, .29), (1.15, .32, .03), WATER[1])
+    # The first cow or sheep stands where a full-size shed would be; a smaller one in the far corner keeps
+    # its roof behind her.
     if animal_shed == 'cow':
-        shed = cow_shed().move(-1.35, 1.35, 0)
+        shed = cow_shed().scale(.7).move(-2.05, 2.05, 0)
     elif animal_shed == 'horse':
         shed = stable().move(-1.35, 1.35, 0)
     else:
-        # The first sheep stands where a full-size shelter would be; a smaller one in the far corner keeps
-        # its roof behind her.
         shed = shelter().scale(.75).move(-2.0, 2.0, 0)
     return floor + litter + fences + trough + shed + b.haystack().move(1.9, -1.9, 0)
 
