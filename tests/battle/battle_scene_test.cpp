@@ -197,6 +197,26 @@ TEST(BattleScene, UnderATallMarginTheShopsFirstRowStaysOnItsParchment)
     }
 }
 
+TEST(BattleScene, AShopRowsLongWordsPushTheNextRowDown)
+{
+    // Lines of the shop's words are 22 high: the plants' five lines fit in the 190 between rows, the
+    // machines' six and seven and the longest heroes' eight would run into the next row's icon.
+    const TowerKind& plant = level6.towers[0];
+    const TowerKind& machine = level6.towers[4];
+    const TowerKind& hero = level6.towers[7];
+    struct Case {
+        const TowerKind& above;
+        const TowerKind& below;
+        float words;
+        float spacing;
+    };
+    for (Case c : {Case{plant, plant, 110, 190}, Case{machine, machine, 132, 212},
+                   Case{machine, hero, 154, 234}, Case{hero, hero, 132, 240}, Case{hero, hero, 176, 256}}) {
+        SCOPED_TRACE(::testing::Message() << c.above.name << " over " << c.below.name);
+        EXPECT_FLOAT_EQ(shopRowSpacing(c.above, c.below, c.words), c.spacing);
+    }
+}
+
 TEST(BattleScene, ABuyClickBuysAndReachesNoBlockBeneathTheShop)
 {
     BattleSceneFixture fixture;

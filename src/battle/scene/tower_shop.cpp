@@ -17,7 +17,18 @@ constexpr float sidebarHead = 56;
 // A row's icon reaches this far above the row's line.
 constexpr float iconReach = 28;
 constexpr float iconClearance = 8;
+// Icons are drawn with a clear rim of their own, so words may end this close above one.
+constexpr float wordsClearance = 2;
+// A row's words begin this far below its line, in a box this high.
+constexpr float wordsTop = 50;
+constexpr float wordsBox = 200;
 } // namespace
+
+float shopRowSpacing(const TowerKind& above, const TowerKind& below, float aboveWords)
+{
+    float spacing = rowSpacing + (isHero(above.type) && isHero(below.type) ? heroGap : 0);
+    return std::max(spacing, wordsTop + aboveWords + wordsClearance + iconReach);
+}
 
 TowerShop::TowerShop(Game& game, Battle& battle, Group& layer) : game_(game), battle_(battle), layer_(layer)
 {}
@@ -53,22 +64,19 @@ void TowerShop::open()
     float listTop = 50 - margin;
     float lowestFirstRow = parchmentTop + iconClearance + iconReach - listTop;
     float top = std::max(level.shopTopFollowsMargin ? 50 - margin : 50, lowestFirstRow);
-    int machines = 0;
-    int heroes = 0;
-    float last = top;
+    float y = top;
+    const TowerKind* previous = nullptr;
+    float previousWords = 0;
     for (const TowerKind* kind : battle_.shopRows()) {
-        if (isHero(kind->type)) {
-            last = top + rowSpacing * (machines + heroes) + heroGap * heroes;
-            ++heroes;
-        } else {
-            last = top + rowSpacing * machines++;
-        }
-        addRow(list->content(), *kind, last);
+        if (previous)
+            y += shopRowSpacing(*previous, *kind, previousWords);
+        previousWords = addRow(list->content(), *kind, y);
+        previous = kind;
     }
-    list->setScrollSize(276, last + 250 + 20);
+    list->setScrollSize(276, y + wordsTop + wordsBox + 20);
 }
 
-void TowerShop::addRow(Group& list, const TowerKind& kind, float y)
+float TowerShop::addRow(Group& list, const TowerKind& kind, float y)
 {
     auto icon = list.add<Image>(std::string(kind.text->icon));
     icon->anchorX = 0;
@@ -87,8 +95,9 @@ void TowerShop::addRow(Group& list, const TowerKind& kind, float y)
                                 TextStyle{.font = "Titania", .size = 15, .wrapWidth = 250});
     words->anchorX = 0;
     words->anchorY = 0;
-    words->setPosition(20, y + 50);
+    words->setPosition(20, y + wordsTop);
     words->color = shopBrown;
+    return words->height();
 }
 
 void TowerShop::close()

@@ -10,6 +10,10 @@ class Game;
 
 namespace velmora::battle {
 
+/// How far below a shop row the next one lies: 190, or 240 from one hero to the next, and further when
+/// the words of the row above (this high) would otherwise run into the next row's icon.
+float shopRowSpacing(const TowerKind& above, const TowerKind& below, float aboveWords);
+
 /// The tower shop: a sidebar at the screen's left edge with a scrolling list of rows, each with its
 /// icon, words, price and buy button.
 class TowerShop {
@@ -22,7 +26,8 @@ public:
     bool isOpen() const { return static_cast<bool>(group_); }
 
 private:
-    void addRow(Group& list, const TowerKind& kind, float y);
+    /// Adds a row at its line and gives the height of its words.
+    float addRow(Group& list, const TowerKind& kind, float y);
 
     Game& game_;
     Battle& battle_;
