@@ -321,8 +321,10 @@ def cherry(stage):
 
 def mango(stage):
     if stage < 2:
-        return young_tree((.35, .7)[stage], (3, 5)[stage], seed=2)
-    return fruit_tree(stage, 6, colour('ffb020', .4), colour('f8e0a0'), seed=2, spread=.72, height=1.6, fruit_size=.085, fruit_count=18)
+        return young_tree((.35, .8)[stage], (3, 6)[stage], seed=2)
+    tree = fruit_tree(stage, 6, colour('ffb020', .4), colour('f8e0a0'), seed=2, spread=.72, height=1.6, fruit_size=.085, fruit_count=18)
+    # half grown is a young tree, between the sapling and the tree in blossom
+    return tree.scale(.78) if stage == 2 else tree
 
 
 def banana(stage, seed=1):
