@@ -249,7 +249,7 @@ def animals():
     yield Job('assets/others/bird1.png', (80, 110), [lambda i=i: creatures.bird(i / 7).turn(z=315) for i in range(7)], (40, 55), 2,
               sheet=(160, 440), shadow=False, most=2.5, group='beasts')
     yield Job('assets/others/butterfly1.png', (30, 18), [lambda i=i: creatures.butterfly(i / 4).turn(z=315) for i in range(4)], (15, 10), 4,
-              shadow=False, most=3, ink=.8, margin=1, group='beasts')
+              shadow=False, most=3, ink=.8, margin=1, group='beasts', centred=True)
 
 
 def farm_people():

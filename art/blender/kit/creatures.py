@@ -77,18 +77,23 @@ def bird(phase, colour_=colour('2a8ac0')):
 
 
 def butterfly(phase, resting=False):
+    """Open, half raised, closed over its back, half raised: four frames of one flap."""
     a = phase * TAU
-    open_ = .2 + .8 * abs(np.cos(a)) if not resting else .15 + .2 * abs(np.cos(a))
-    body = limb([(0, .08, 0), (0, -.1, 0)], .018, INK, rows=3)
+    open_ = .1 + .9 * (1 + np.cos(a)) / 2 if not resting else .15 + .2 * abs(np.cos(a))
+    body = limb([(0, .1, 0), (0, -.12, .01)], [.022, .016], INK, rows=4)
     wings = Shape()
+    angle = np.radians(90 * (1 - open_))
     for side in (-1, 1):
-        angle = np.radians(90 * (1 - open_))
-        for y, size, paint in ((-.04, .13, colour('ff8c14')), (.06, .09, colour('e03a7a'))):
-            disc = blob((0, 0, 0), (size, size * .8, .005), paint)
-            centre = vec(side * size * np.cos(angle), y, size * np.sin(angle))
+        # a broad forewing ahead, a small hindwing behind, each with a dark eye
+        for y, (width, length), paint in ((-.05, (.2, .13), colour('ff8c14')), (.08, (.13, .1), colour('e03a7a'))):
+            disc = blob((0, 0, 0), (width, length, .006), paint)
+            reach = width * .9
+            centre = vec(side * reach * np.cos(angle), y, reach * np.sin(angle))
             wings += disc.turn(y=-side * np.degrees(angle)).move(centre)
-            wings += blob(centre + (0, 0, .006), size * .3, INK)
-    return body + wings + limb([(0, -.1, 0), (-.04, -.18, .05)], .004, INK, rows=2) + limb([(0, -.1, 0), (.04, -.18, .05)], .004, INK, rows=2)
+            eye = vec(side * reach * 1.25 * np.cos(angle), y, reach * 1.25 * np.sin(angle) + .008)
+            wings += blob(eye, width * .22, INK).turn(y=-side * np.degrees(angle), about=eye)
+    feelers = group(limb([(0, -.12, .01), (side * .05, -.22, .06)], .007, INK, rows=2) + blob((side * .05, -.22, .06), .014, INK) for side in (-1, 1))
+    return body + wings + feelers
 
 
 # ---------------------------------------------------------------- beasts of the battles
