@@ -224,11 +224,19 @@ def buildings():
         yield still(f'assets/others/{name}false.png', (280, 220), lambda k=kind: st.workshop(k, locked=True), (140, 140), ink=.8, finish=grey)
     yield still('assets/others/CARTPLANTtrue.png', (280, 220), lambda: st.workshop('cart'), (150, 170), ink=.8)
     yield still('assets/others/CARTPLANTfalse.png', (280, 220), lambda: st.workshop('cart', locked=True), (150, 170), ink=.8, finish=grey)
-    yield still('assets/others/CHARIOTtrue.png', (260, 240), lambda: st.chariot().turn(z=20), (130, 210), ink=.8)
+    # The game draws the chariot mirrored, which would light it from the right and cast its shadow the wrong way:
+    # so it is modelled as it is to be seen, lit as everything else, and the picture is stored mirrored.
+    yield still('assets/others/CHARIOTtrue.png', (260, 240), lambda: seen_mirrored(st.chariot().turn(z=20)), (130, 210), ink=.8,
+                finish=lambda image: image.transpose(0))
     yield still('assets/others/POTTERYPLANTfalse.png', (280, 200), lambda: st.pottery(False), (140, 135), ink=.8, finish=grey)
     yield still('assets/others/POTTERYBASE.png', (280, 200), lambda: st.pottery(True), (140, 135), ink=.8)
     yield still('assets/others/CAVE.png', (200, 170), lambda: st.cave().turn(z=0), (100, 153), ink=.8)
     yield still('assets/others/BUCKET.png', (36, 40), lambda: st.bucket(), (18, 34), most=2, ink=.9)
+
+
+def seen_mirrored(shape):
+    """The shape as a mirror standing upright across the view would show it: left and right on the screen trade places."""
+    return Shape(shape.points[:, [1, 0, 2]] * (-1, -1, 1), shape.faces[:, ::-1], shape.colours, shape.run)
 
 
 def animals():
