@@ -21,6 +21,8 @@ constexpr std::array aliases{
     Alias{"WesternNormal", "Roboto Slab", FC_WEIGHT_BOLD},
     Alias{"LoulousScribble", "Kaushan Script", FC_WEIGHT_NORMAL},
     Alias{"Sans", "Lato", FC_WEIGHT_BOLD},
+    // The bold system font of buttons and labels that name no font of their own.
+    Alias{"System Bold", "Lato", FC_WEIGHT_BOLD},
     Alias{"Logo", "Vollkorn", FC_WEIGHT_BLACK},
 };
 
