@@ -1,6 +1,5 @@
 #include "battle/scene/battle_scene.hpp"
 
-#include "battle/scene/sprite_sheets.hpp"
 #include "shell/game.hpp"
 
 #include <array>
