@@ -173,8 +173,9 @@ TEST(BattleScene, APopupOverTheLowestTowerKeepsItsUpgradeOnTheScreen)
 
 TEST(BattleScene, UnderATallMarginTheShopsFirstRowStaysOnItsParchment)
 {
-    // The sidebar stretches over the margins, its wooden head with it; the first row keeps clear of the
-    // head (its icon reaches 28 above the row) and inside the list, whichever way the level sets its rows.
+    // The sidebar stretches over the margins, its wooden head with it; the list begins at the parchment and
+    // its first row keeps clear of the head (its icon reaches 28 above the row), whichever way the level
+    // sets its rows.
     struct Case {
         const BattleLevelData& level;
         float margin;

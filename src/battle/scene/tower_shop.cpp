@@ -50,20 +50,22 @@ void TowerShop::open()
     sidebar->onTouch([](const TouchEvent&) { return true; });
     sidebar->onTap([](const TapEvent&) { return true; });
 
-    float height = 450 + margin;
-    auto list = group_->add<ScrollView>(game_.engine(),
-                                        ScrollOptions{.width = 276, .height = height, .horizontal = false});
-    list->setPosition(8 + 276 / 2.0f, 50 - margin + height / 2);
+    // The sidebar's wooden head is stretched with the rest of the picture. Under a tall margin the list
+    // would reach up into it, and the rows that scroll there would be written over it; the list begins
+    // at the parchment, and its first row keeps its icon clear of the head.
+    float stretch = naturalHeight > 0 ? sidebar->height() / naturalHeight : 1;
+    float parchmentTop = -margin + sidebarHead * stretch;
+    float listTop = std::max(50 - margin, parchmentTop);
+    const float listBottom = 500;
+    auto list = group_->add<ScrollView>(
+        game_.engine(), ScrollOptions{.width = 276, .height = listBottom - listTop, .horizontal = false});
+    list->setPosition(8 + 276 / 2.0f, (listTop + listBottom) / 2);
     list_ = list;
 
     const BattleLevelData& level = battle_.level();
-    // Under a tall margin the rows would rise out of the list, or onto the sidebar's head, which is
-    // stretched with the rest of the picture; the first row keeps its icon on the parchment.
-    float stretch = naturalHeight > 0 ? sidebar->height() / naturalHeight : 1;
-    float parchmentTop = -margin + sidebarHead * stretch;
-    float listTop = 50 - margin;
-    float lowestFirstRow = parchmentTop + iconClearance + iconReach - listTop;
-    float top = std::max(level.shopTopFollowsMargin ? 50 - margin : 50, lowestFirstRow);
+    float firstRow = std::max((50 - margin) + (level.shopTopFollowsMargin ? 50 - margin : 50),
+                              parchmentTop + iconClearance + iconReach);
+    float top = firstRow - listTop;
     float y = top;
     const TowerKind* previous = nullptr;
     float previousWords = 0;
