@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 #include <spdlog/spdlog.h>
 
 namespace velmora::host {
@@ -131,10 +132,12 @@ void PictureStore::releaseExcept(const std::set<std::string>& inUse)
 void PictureStore::keepOnly(const std::set<std::string>& inUse)
 {
     releaseExcept(inUse);
-    if (!renderer_)
-        return;
-    for (const std::string& path : inUse)
-        texture(path);
+    if (renderer_)
+        for (const std::string& path : inUse)
+            texture(path);
+    // The game keeps freed memory for the GL driver's sake (see main), so what the last scene's pictures
+    // and objects held would stay resident for good: give it back once, while the change covers the screen.
+    malloc_trim(0);
 }
 
 void PictureStore::prepare(const std::vector<std::string>& paths)
