@@ -440,7 +440,7 @@ struct Figures {
     std::vector<SceneFigures> scenes;
     Spread commit;
     double peakMiB = 0;
-    double changesBeforeMiB = 0, changesAfterMiB = 0, changesMs = 0;
+    double changesBeforeMiB = 0, changesHalfwayMiB = 0, changesAfterMiB = 0, changesMs = 0;
     memory::Heap changesBefore, changesAfter;
     double dayBeforeMiB = 0, dayAfterMiB = 0, dayMs = 0;
 };
@@ -558,7 +558,8 @@ Spread measureCommit(Player& player)
 Figures measureAll()
 {
     Figures figures;
-    // VELMORA_BENCH_ONLY=farm measures that scene alone, for a profiler.
+    // VELMORA_BENCH_ONLY measures one scene (farm, battle4), every scene ("scenes") or only the
+    // changes of scene and the farm's day ("changes"), for a profiler.
     const char* onlyScene = std::getenv("VELMORA_BENCH_ONLY");
     const std::string only = onlyScene ? onlyScene : "";
     if (only.empty()) {
@@ -571,12 +572,14 @@ Figures measureAll()
         BareLoop bare;
         for (const SceneKind& kind : sceneKinds()) {
             figures.scenes.emplace_back();
-            if (!only.empty() && only != kind.label)
+            if (only == "changes")
+                continue;
+            if (!only.empty() && only != kind.label && only != "scenes")
                 continue;
             measureScene(player, bare, kind, figures.scenes.back());
             figures.peakMiB = std::max(figures.peakMiB, figures.scenes.back().peakMiB);
         }
-        if (!only.empty())
+        if (!only.empty() && only != "changes")
             return figures;
         figures.commit = measureCommit(player);
 
@@ -594,8 +597,11 @@ Figures measureAll()
         figures.changesBeforeMiB = memory::residentMiB();
         figures.changesBefore = memory::heap();
         auto start = Clock::now();
-        for (int i = 0; i < 200; ++i)
+        for (int i = 0; i < 200; ++i) {
             change(i);
+            if (i == 99)
+                figures.changesHalfwayMiB = memory::residentMiB();
+        }
         figures.changesMs = msSince(start);
         figures.changesAfterMiB = memory::residentMiB();
         figures.changesAfter = memory::heap();
@@ -691,6 +697,7 @@ void registerSceneTable()
                                 {"timesBare", scene().frame.median / scene().bare.median},
                                 {"p99TimesBare", scene().frame.p99 / scene().bare.p99},
                                 {"residentMiB", scene().residentMiB},
+                                {"peakMiB", scene().peakMiB},
                                 {"heapUsedMiB", scene().heap.usedMiB},
                                 {"heapFreeMiB", scene().heap.freeMiB},
                                 {"mappedMiB", scene().heap.mappedMiB}};
@@ -716,6 +723,7 @@ void registerSceneTable()
         [] {
             const Figures& f = figures();
             return Counters{{"beforeMiB", f.changesBeforeMiB},
+                            {"after100MiB", f.changesHalfwayMiB},
                             {"afterMiB", f.changesAfterMiB},
                             {"heapUsedGrowthMiB", f.changesAfter.usedMiB - f.changesBefore.usedMiB},
                             {"mappedGrowthMiB", f.changesAfter.mappedMiB - f.changesBefore.mappedMiB}};
