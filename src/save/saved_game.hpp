@@ -62,6 +62,8 @@ public:
     AnimalFarms& animalFarms() { return animalFarms_; }
     HelpTopics& helpTopics() { return helpTopics_; }
     Settings& settings() { return settings_; }
+    /// The one-value files beside the database; a failed write is told as a failed save is.
+    OneValueFiles& files() { return files_; }
 
     const std::filesystem::path& file() const { return file_; }
 

@@ -8,10 +8,7 @@
 namespace velmora {
 
 Utility::Utility(Game& game)
-    : game_(game),
-      files_(game.documents(),
-             [](const std::string& reason) { spdlog::error("Could not write a setting: {}", reason); }),
-      timers_(game.engine().scheduler()), transitions_(game.engine().transitionRunner())
+    : game_(game), timers_(game.engine().scheduler()), transitions_(game.engine().transitionRunner())
 {}
 
 void Utility::setScreen(std::string name)
@@ -63,17 +60,17 @@ bool Utility::playSfx(const std::string& path, bool unloadAfter)
 
 std::string Utility::loadFile(save::ValueFile file) const
 {
-    return files_.load(file);
+    return game_.db().files().load(file);
 }
 
 bool Utility::saveFile(save::ValueFile file, std::string_view value) const
 {
-    return files_.save(file, value);
+    return game_.db().files().save(file, value);
 }
 
 bool Utility::saveFile(save::ValueFile file, int value) const
 {
-    return files_.save(file, std::to_string(value));
+    return game_.db().files().save(file, std::to_string(value));
 }
 
 std::optional<int> Utility::getLevelId() const

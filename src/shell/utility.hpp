@@ -98,7 +98,6 @@ public:
 
 private:
     Game& game_;
-    save::OneValueFiles files_;
     std::string screen_;
     Timers timers_;
     Transitions transitions_;
