@@ -1,6 +1,7 @@
 // A disk that fails the first write or sync of an action, then the second, and so on until the action
 // goes through untouched. Each time the player must hear of it, and what the screen shows must be what
-// the saved game holds: the action is saved whole, or nothing of it is.
+// the saved game holds: the action is saved whole, or nothing of it is. The next start must find what
+// the player was told, and a kill just as that write came must leave the action whole or missing.
 #include "battle/levels/levels.hpp"
 #include "battle/scene/battle_scene.hpp"
 #include "battle/scene/result_overlay.hpp"
@@ -711,6 +712,7 @@ TEST_F(FailingWrites, EveryActionIsToldAndSavedWholeOrNotAtAll)
             // the action is there whole or not at all.
             const std::string restarted = afterRestart(trial->documents);
             const std::string killedAt = afterRestart(killed);
+            EXPECT_EQ(firstDifference(restarted, after), "") << "the next start finds other than was shown";
             if (action.retried) {
                 EXPECT_EQ(firstDifference(databaseOnly.of(trial->documents), cleanDatabase), "")
                     << "the game's own retries did not make it whole";
@@ -728,8 +730,6 @@ TEST_F(FailingWrites, EveryActionIsToldAndSavedWholeOrNotAtAll)
                     // unmentioned.
                     EXPECT_EQ(firstDifference(after, cleanAfter), "") << "the action was lost without a word";
                 }
-                EXPECT_EQ(firstDifference(restarted, after), "")
-                    << "the next start finds other than was shown";
                 EXPECT_TRUE(killedAt == before || killedAt == cleanAfter)
                     << "a kill at that moment leaves part of the action: "
                     << firstDifference(killedAt, cleanAfter);
