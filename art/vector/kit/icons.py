@@ -1,10 +1,26 @@
 """Button icons: chunky paths in a 40 x 40 box around the origin. Inner outlines are holes."""
+import math
+import re
+
 from .palette import GOLD, IVORY
 from .svg import at, line, linear, path, taper
 
 
 def _dot(x, y, r):
     return f"M{x - r} {y}a{r} {r} 0 1 0 {2 * r} 0a{r} {r} 0 1 0 {-2 * r} 0Z"
+
+
+def _turned(parts, degrees, dx=0, dy=0):
+    """Paths of absolute M, L, C, Q and Z commands, turned about the origin and then moved."""
+    c, s = math.cos(math.radians(degrees)), math.sin(math.radians(degrees))
+
+    def turn(d):
+        numbers = iter(float(n) for n in re.findall(r"-?\d+(?:\.\d+)?", d))
+        points = [f"{x * c - y * s + dx:.2f} {x * s + y * c + dy:.2f}" for x, y in zip(numbers, numbers)]
+        words = re.split(r"-?\d+(?:\.\d+)?(?:[ ,]+-?\d+(?:\.\d+)?)", d)
+        return "".join(w + p for w, p in zip(words, points + [""]))
+
+    return [turn(d) for d in parts]
 
 
 # A list is several overlapping paths that fuse into one silhouette.
@@ -61,7 +77,16 @@ ICONS.update(
     {
         "minus": ["M-14 -4h28v8h-28Z"],
         "up": ["M0 -17L15 -2H6V15H-6V-2H-15Z"],
-        "axe": ["M-10 -15h5v33h-5Z", "M-9 -18C0 -18 6 -21 11 -24C13 -16 13 -6 11 2C6 0 0 -4 -9 -4Z"],
+        # A felling axe in the swing: a long curved haft and a flared blade, its edge down and out.
+        "axe": _turned(
+            [
+                taper((1, -13, 5.6), (0.5, 2, 5.2), (-1, 16, 5.8), (0.5, 21, 7.5)),
+                "M7.5 -18L7.5 -8L-3 -8C-8 -7 -12 -4 -15.5 0Q-23.5 -12 -16 -25C-12 -21 -8 -18 -3 -18Z",
+            ],
+            -38,
+            5.5,
+            0,
+        ),
         "friends": [
             "M-9 -15a6.5 6.5 0 1 0 0.01 0Z",
             "M-21 12C-21 -1 3 -1 3 12V15H-21Z",
