@@ -112,21 +112,22 @@ job("assets/level.png", (80, 80))(lambda: blank_dark(66, 66, 16))
 
 
 def score_panel():
-    w, h = 404, 156
-    d = box(w, h, 22)
+    """The result panel. Its heading is written 70 above its centre, as high as the picture goes, so the
+    frame runs close to the picture's edge and the ground inside stays plain dark, without a second rim."""
+    w, h = 408, 184
+    d = box(w, h, 20)
     return shadow(
         group(
-            path(d, linear("#2c2850", "#161430")),
-            inner(path(box(w - 20, h - 20, 14), "#0e0c24"), 0, 3, 3),
-            wire(d, 4),
-            four_corners(w - 10, h - 10, at(0, 0, rosette(8))),
+            inner(path(d, linear("#242048", "#100e28")), 0, 2, 5, "#000", 0.7),
+            wire(d, 3.2),
+            four_corners(w - 8, h - 8, at(0, 0, rosette(6.5))),
         ),
-        4,
-        4,
+        3,
+        3,
     )
 
 
-job("assets/clearscreen/score-bg.png", (420, 170))(score_panel)
+job("assets/clearscreen/score-bg.png", (420, 192))(score_panel)
 job("assets/clearscreen/star.png", (120, 120))(lambda: shadow(star(104), 3, 3))
 job("assets/hud/star.png", (96, 96))(lambda: shadow(star(84), 2, 2))
 
