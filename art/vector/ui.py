@@ -107,7 +107,9 @@ def blank_dark(w, h, r):
     return shadow(setting(w, h, r, face, 4, GOLD), 2, 2)
 
 
-job("assets/common-button-bg.png", (320, 50))(lambda: blank_dark(304, 40, 20))
+# The template screens write their labels 50 high on it, the widest ("PLAY AGAIN", "MUSIC OFF") 300
+# across, and stack these buttons 50 apart: wide enough to hold them with room, as tall as the step allows.
+job("assets/common-button-bg.png", (380, 50))(lambda: at(0, 1.5, blank_dark(364, 44, 22)))  # under the letters' middle
 job("assets/level.png", (80, 80))(lambda: blank_dark(66, 66, 16))
 
 
