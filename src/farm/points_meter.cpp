@@ -30,6 +30,11 @@ PointsMeter::PointsMeter(FarmContext& farm, Group& hud, ShabariScreen& guide, st
     star_ = utility.uiImage(hud, "hud/star");
     starScale_ = star_->xScale;
     star_->setPosition(360, 45 - margin);
+    // The white points lie over whatever the map shows beneath; a dim plate keeps them readable on the
+    // pale yards and roads.
+    plate_ = hud.add<RoundedRect>(0, textPlateHeight, textPlateHeight / 2);
+    plate_->fill = Color{0.18f, 0.1f, 0.02f, 0.55f};
+    plate_->setPosition(480, look.textY - margin);
     text_ = hud.add<Text>("", TextStyle{.font = "Titania", .size = 20});
     text_->setPosition(480, look.textY - margin);
     redraw(true);
@@ -72,6 +77,7 @@ void PointsMeter::redraw(bool bar)
 {
     text_->setText(fmt::format("{} / {}", points_.points, points_.target));
     text_->x = 480;
+    plate_->width = text_->width() + textPlateHeight;
     if (bar)
         bar_->xScale = std::max(LevelGoals::barFill(points_), 0.001f) * fullBar_;
 }

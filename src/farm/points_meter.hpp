@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/image.hpp"
+#include "engine/shapes.hpp"
 #include "engine/text.hpp"
 #include "farm/farm_context.hpp"
 #include "farm/level_goals.hpp"
@@ -29,6 +30,8 @@ public:
     save::FarmPoints points() const { return points_; }
 
 private:
+    static constexpr float textPlateHeight = 22;
+
     void redraw(bool bar);
     void pulseStar();
     const PlantKind* firstMissingPlant() const;
@@ -42,6 +45,7 @@ private:
     std::optional<GoalResult> pending_;
     Handle<Image> bar_;
     Handle<Image> star_;
+    Handle<RoundedRect> plate_;
     Handle<Text> text_;
     float fullBar_ = 1;
     float starScale_ = 1;
