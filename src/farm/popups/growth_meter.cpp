@@ -1,5 +1,6 @@
 #include "farm/popups/growth_meter.hpp"
 
+#include "engine/shapes.hpp"
 #include "shell/game.hpp"
 
 #include <fmt/format.h>
@@ -30,6 +31,10 @@ GrowthMeter::GrowthMeter(FieldPopups& popups, Group& frame, FarmContext& farm, P
     bar_->yScale = 0.5f;
     bar_->setPosition(meter->x - bar_->width() / 4, meter->y - 2);
     bar_->xScale = elapsed > 0 ? static_cast<float>(elapsed) * unit_ : 0.01f;
+    // The countdown stands over the crop or the tree itself; a dim plate keeps it readable there.
+    auto plate = frame.add<RoundedRect>(56, 18, 9);
+    plate->fill = Color{0.18f, 0.1f, 0.02f, 0.6f};
+    plate->setPosition(meter->x, meter->y - 25);
     text_ = frame.add<Text>(timeLeft(growing.waitingTime()), TextStyle{.font = "System Bold", .size = 15});
     text_->setPosition(meter->x, meter->y - 25);
     timers_.every(
