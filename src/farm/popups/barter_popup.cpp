@@ -5,13 +5,26 @@
 #include "farm/produce/animal_kinds.hpp"
 #include "shell/game.hpp"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace velmora::farm {
 
 namespace {
 constexpr Millis closingDelay{33};
+constexpr float popupScale = 0.8f;
+constexpr Point popupAt{100, 50};
+constexpr float coverScale = 1.5f;
+
+/// The cover's scale along one axis: half again the screen, or more when a tall or wide window shows
+/// margins beyond it, so that the dimming reaches every edge of the window.
+float coverReaching(float low, float high, float placedAt, float centre, float length)
+{
+    const float centreOnScreen = placedAt + popupScale * centre;
+    const float halfNeeded = std::max(centreOnScreen - low, high - centreOnScreen) / popupScale;
+    return std::max(coverScale, 2 * halfNeeded / length);
 }
+} // namespace
 
 int BarterPopup::payout(const BarterRequest& request, const std::function<int(std::string_view)>& valueOf)
 {
@@ -26,7 +39,9 @@ BarterPopup::BarterPopup(FieldPopups& popups, Group& frame, FarmContext& farm, i
 {
     auto cover = frame.add<Rect>(960, 540);
     cover->setPosition(480, 270);
-    cover->setScale(1.5f);
+    const Box screen = farm.game().engine().display().screen();
+    cover->xScale = coverReaching(screen.left, screen.right, popupAt.x, 480, 960);
+    cover->yScale = coverReaching(screen.top, screen.bottom, popupAt.y, 270, 540);
     cover->setFillColor(0, 0, 0, 0.5f);
     cover->onTouch([](const TouchEvent&) { return true; });
     cover->onTap([](const TapEvent&) { return true; });
@@ -48,8 +63,8 @@ BarterPopup::BarterPopup(FieldPopups& popups, Group& frame, FarmContext& farm, i
             trade_.answered(Answer::No, 0);
     });
     button("assets/buttons/waitBtn.png", 640, [this] { popups_.act(closingDelay); });
-    frame.setScale(0.8f);
-    frame.setPosition(100, 50);
+    frame.setScale(popupScale);
+    frame.setPosition(popupAt.x, popupAt.y);
 }
 
 int BarterPopup::held(const BarterItem& item) const
