@@ -3,11 +3,15 @@
 #include "engine/text.hpp"
 #include "shell/game.hpp"
 
+#include <algorithm>
+
 namespace velmora::farm {
 
 namespace {
 constexpr float lineSpacing = 150;
 constexpr float firstLine = 80;
+// A long name under the quantity would run into the item's tile on its left: it starts clear of it.
+constexpr float nameClearOfTile = 98;
 
 Handle<Text> brownText(Group& list, std::string text, float size, Point at)
 {
@@ -52,7 +56,8 @@ void Market::addLine(const ShelfTab& tab, const save::StoreRow& row, float y, Gr
     brownText(list, std::to_string(row.price), 15, {50, y + 55});
     auto quantity = std::make_shared<int>(1);
     auto shown = brownText(list, "1", 30, {165, y});
-    brownText(list, row.name, 19, {165, y + 45});
+    auto name = brownText(list, row.name, 19, {165, y + 45});
+    name->x = std::max(name->x, nameClearOfTile + name->width() / 2);
 
     auto button = [&](const char* picture, float x, std::function<void()> action) {
         auto image = list.add<Image>(picture);
