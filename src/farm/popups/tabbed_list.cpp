@@ -40,16 +40,22 @@ void TabbedList::refresh()
 {
     if (!isOpen() || !shown_)
         return;
+    Point scrolled{};
     if (list_) {
         stop(list_);
+        // A purchase far down a shelf leaves the player where they were, not at its top.
+        if (listed_ == shown_)
+            scrolled = list_->scrollPosition();
         list_->removeSelf();
     }
     list_ = frame_.group()->add<ScrollView>(
         engine_, ScrollOptions{.width = look_.listWidth, .height = look_.height, .horizontal = false});
     list_->setPosition(look_.listLeft + look_.listWidth / 2, look_.top + look_.height / 2);
     fill_(*shown_, list_->content());
+    listed_ = shown_;
     const Box box = list_->content().contentBox();
     list_->setScrollSize(look_.listWidth, std::max(box.bottom + listSpace, look_.height));
+    list_->scrollTo(scrolled);
 }
 
 Handle<Image> TabbedList::addItem(Group& list, const ShelfTab& tab, const std::string& row, Point at)

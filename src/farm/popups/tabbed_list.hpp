@@ -50,7 +50,7 @@ public:
 
     /// Shows a tab's list; the tab already shown keeps its list and where it is scrolled to.
     void show(const ShelfTab& tab);
-    /// Makes the shown list afresh, after a purchase changed what it offers.
+    /// Makes the shown list afresh, after a purchase changed what it offers; it stays scrolled where it was.
     void refresh();
     void close();
     bool isOpen() const { return frame_.isOpen(); }
@@ -73,6 +73,7 @@ private:
     Handle<ScrollView> list_;
     Handle<ScrollView> column_;
     const ShelfTab* shown_ = nullptr;
+    const ShelfTab* listed_ = nullptr; // the tab that the list on show was made for
 };
 
 } // namespace velmora::farm
