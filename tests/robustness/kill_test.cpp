@@ -184,7 +184,8 @@ std::vector<std::string> battlePlay(std::mt19937& chance)
                                     "wait 100",  "tap 716 114",
                                     "wait 500"};
     auto between = [&](int low, int high) { return std::uniform_int_distribution<int>{low, high}(chance); };
-    for (int event = 0; event < 120; ++event) {
+    // The long form's battle ends in its random play; the short form's in the wait after it.
+    for (int event = 0; event < scaled(40, 120); ++event) {
         const auto& [x, y] = battleTiles[static_cast<std::size_t>(between(0, std::size(battleTiles) - 1))];
         script.push_back(fmt::format("tap {} {}", x, y));
         script.emplace_back("wait 100");
