@@ -45,9 +45,12 @@ FarmScene::FarmScene(const SceneContext& context, const FarmRules& rules)
     scene.visible = rules_.opening == Opening::AtBuild || rules_.opening == Opening::Silent;
 
     makeButtons();
+    // The birds cross over the map and the buttons, but beneath the popups that stand over a field or a
+    // villager.
+    sky_ = scene.add<Group>();
     popups_ = scene.add<Group>();
     farm_ = std::make_unique<Farm>(
-        game, FarmLayers{scene, *map_, *hud_, *popups_}, *guide_, [this] { destroy(); }, rules_);
+        game, FarmLayers{*sky_, *map_, *hud_, *popups_}, *guide_, [this] { destroy(); }, rules_);
     store_ = std::make_unique<StoreScreen>(game);
     market_ = std::make_unique<Market>(game, *farm_);
     if (rules_.playsToItsWin)

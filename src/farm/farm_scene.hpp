@@ -54,6 +54,7 @@ private:
     std::unique_ptr<Market> market_;
     Handle<Group> map_;
     Handle<Group> hud_;
+    Handle<Group> sky_;
     Handle<Group> popups_;
     Handle<Button> back_, storeButton_, marketButton_, goalsButton_, gameHelpButton_;
     FarmRules rules_;
