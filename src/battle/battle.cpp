@@ -164,7 +164,7 @@ void Battle::moveEnemy(Enemy& enemy)
 
 void Battle::step(Enemy& enemy)
 {
-    if (enemy.partsRemoved || destroyed_)
+    if (enemy.removedAtOnce || destroyed_)
         return;
     int number = ++enemy.stepsTaken;
     int block = enemy.path[number - 1];
@@ -230,7 +230,7 @@ void Battle::destroyEnemy(Enemy& enemy)
     enemy.stepTimer = enemy.layerTimer = enemy.counterFireTimer = {};
     view_.enemyDied(enemy);
     enemy.timers.after(Millis(500), [this, &enemy] {
-        if (enemy.partsRemoved)
+        if (enemy.removedAtOnce)
             return;
         enemy.life = Enemy::Life::Removed;
         view_.enemyRemoved(enemy);
@@ -241,9 +241,9 @@ void Battle::destroyEnemies(Enemy& enemy)
 {
     enemy.timers.cancelAll();
     enemy.stepTimer = enemy.layerTimer = enemy.counterFireTimer = {};
-    if (enemy.partsRemoved)
+    if (enemy.removedAtOnce)
         return;
-    enemy.partsRemoved = true;
+    enemy.removedAtOnce = true;
     view_.enemyRemoved(enemy);
 }
 

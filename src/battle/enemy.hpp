@@ -20,7 +20,7 @@ public:
     Enemy(const EnemyKind& kind, Scheduler& scheduler);
 
     const EnemyKind& kind() const { return kind_; }
-    bool alive() const { return life == Life::Alive && !partsRemoved; }
+    bool alive() const { return life == Life::Alive && !removedAtOnce; }
 
     /// Where it stands now: gliding from block to block, or still.
     Place position(Millis now) const;
@@ -32,7 +32,7 @@ public:
 
     double health = 100;
     Life life = Life::Alive;
-    bool partsRemoved = false; // removed at once, on a lost battle or at the end
+    bool removedAtOnce = false; // without dying, on a lost battle or at the battle's end
     int ramHits = 0;
     bool released = false; // a boss let go of its hold at 30
     std::string_view deathSound;

@@ -113,7 +113,7 @@ TEST(Waves, ALossStopsTheBattleFromTheSeaOnButNotInTheWoods)
     Enemy& giant = sea.battle->createEnemies("7");
     Enemy& octopus = sea.battle->createEnemies("1");
     sea.battle->removeEnemyFromTable(giant, false);
-    EXPECT_TRUE(octopus.partsRemoved);
+    EXPECT_TRUE(octopus.removedAtOnce);
     EXPECT_TRUE(sea.battle->paused());
 
     BattleFixture woods(level3);
