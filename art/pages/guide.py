@@ -149,8 +149,16 @@ def message_panel(title, figure, *lines, size=25):
         at(0, 22, panel(690, 400, rail=20)),
         at(-196, 160, figure),
         art,
-        at(0, -168, ribbon(title, 300)),
+        at(0, -168, title_ribbon(title)),
     )
+
+
+def title_ribbon(title, size=30, least=300, most=400):
+    """A ribbon long enough for its title with a margin at each end. Beyond the longest that keeps
+    its tails clear of the popup's close button, the title is set smaller instead."""
+    room = width(title, size, "Titania") + 76
+    w = min(max(room, least), most)
+    return ribbon(title, w, size=size * min(1, (w - 76) / (room - 76)))
 
 
 def quiver(ramp):
