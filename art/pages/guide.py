@@ -334,8 +334,8 @@ def upgrade_help():
     from kit.widgets import setting as jewel_setting
 
     button = group(jewel_setting(66, 58, 12, SLATE._replace(light="#4a4470", mid="#2c2850", dark="#161430"), 3, GOLD),
-                   at(-20, -14, icon("up", 15, GOLD.edge, "#fff", GOLD.light)), label(7, -10, "Upgrade", 11.5, SLATE.edge),
-                   rect(-24, 2, 48, 16, "#000", 6, opacity=0.35), text(0, 15, "250", 13, "#fff", "Titania"))
+                   at(-22, -13, icon("up", 11, GOLD.edge, "#fff", GOLD.light)), label(5, -10, "Upgrade", 9.5, SLATE.edge),
+                   rect(-24, 2, 48, 16, "#000", 6, opacity=0.35), text(0, 15, "20", 13, "#fff", "Titania"))
     return at(-260, -70, callout((520, 140), "Tap a tower, then this button to upgrade it. The price is shown on the button.", (6, 8, 514, 132), (0, 0), (0, 0), 22,
                                  picture=at(14, 0, shadow(button, 2, 2), scale=1.3)))
 
