@@ -3,6 +3,7 @@
 #include "battle_scene_fixture.hpp"
 #include "shell/game.hpp"
 
+#include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
 namespace velmora::battle {
@@ -287,6 +288,43 @@ TEST(BattleScene, WinningTheFirstBattleOpensTheNextAsTheOverlayOpens)
     fixture.tap({480, 270});
     fixture.advance(1000);
     EXPECT_EQ(fixture.headless().stagero().getCurrScene(), "scripts.level4.storyboard");
+}
+
+TEST(BattleScene, AWinWhoseUnlockIsNotSavedLeadsOnOnlyOnceItIs)
+{
+    for (const bool mendedBeforeTheTap : {false, true}) {
+        SCOPED_TRACE(mendedBeforeTheTap);
+        BattleSceneFixture fixture;
+        fixture.enter(level3);
+        fixture.closeStartHelp();
+        const std::string file = fixture.game().db().file().string();
+        auto moveLevels = [&](const char* from, const char* to) {
+            SQLite::Database raw(file, SQLite::OPEN_READWRITE);
+            raw.exec(std::string("ALTER TABLE ") + from + " RENAME TO " + to);
+        };
+        // The level locks are gone from under the game, as in a damaged file.
+        moveLevels("LEVELS", "LEVELS_AWAY");
+        for (int i = 0; i < 2000 && fixture.battle().status() == Battle::Status::Playing; ++i) {
+            for (Enemy* enemy : fixture.battle().enemies())
+                for (int hit = 0; hit < 20 && enemy->alive(); ++hit)
+                    fixture.battle().shootEnemy(*enemy, TowerType::Ram);
+            fixture.advance(500);
+        }
+        ASSERT_EQ(fixture.battle().status(), Battle::Status::Won);
+        ASSERT_TRUE(fixture.game().engine().alerts().top());
+        fixture.headless().answerAlert(1);
+        if (mendedBeforeTheTap)
+            moveLevels("LEVELS_AWAY", "LEVELS");
+        fixture.tap({480, 270});
+        if (!mendedBeforeTheTap) {
+            ASSERT_TRUE(fixture.game().engine().alerts().top()) << "the second try is told too";
+            fixture.headless().answerAlert(1);
+        }
+        fixture.advance(1000);
+        EXPECT_EQ(fixture.headless().stagero().getCurrScene(),
+                  mendedBeforeTheTap ? "scripts.level4.storyboard" : "scripts.menu");
+        EXPECT_EQ(fixture.game().db().levels().canPlay(4), mendedBeforeTheTap);
+    }
 }
 
 TEST(BattleScene, TheLayoutIsSavedWhole)

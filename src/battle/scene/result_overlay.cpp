@@ -22,10 +22,13 @@ void ResultOverlay::levelCleared()
     PopupFrame& overlay = frame();
     game_.loader().unloadAllAudio();
     // Saved as the overlay opens: a game closed before the tap keeps the next level open.
-    if (level_.unlocks)
-        game_.utility().unlockTheLevel(level_.unlocks);
-    overlay.onCoverTap([this] {
-        std::string next(level_.winLeadsTo);
+    bool unlocked = !level_.unlocks || game_.utility().unlockTheLevel(level_.unlocks);
+    overlay.onCoverTap([this, unlocked]() mutable {
+        // An unlock that was not saved is tried once more; a win that still cannot be kept leads to the
+        // menu, which shows what is open, rather than into a battle that a restart would lock again.
+        if (!unlocked)
+            unlocked = game_.utility().unlockTheLevel(level_.unlocks);
+        std::string next(unlocked ? level_.winLeadsTo : std::string_view{"scripts.menu"});
         Game& game = game_;
         auto teardown = teardown_;
         if (teardown)
