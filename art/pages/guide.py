@@ -136,6 +136,13 @@ SPEECHES = {
 for name, words in SPEECHES.items():
     job(name, GUIDE)(lambda w=words: speech(**w))
 
+# The foot of the speech panel alone, for a page whose words are shown elsewhere too, where a tap
+# does not lead on (the goals of levels 5 and 6 open their battles' start helps).
+job("assets/shabari/tap-to-go-on-text.png", GUIDE)(lambda: speech(None, footer=TAP))
+for level in (5, 6):
+    # Checked here, not drawn: these goals must leave the foot free for that word.
+    speech(**{**SPEECHES[f"assets/shabari/level-{level}-goals-text.png"], "footer": TAP})
+
 
 def message_panel(title, figure, *lines, size=25):
     """A complete popup: its own framed panel, a picture at the left and the words at the right."""
@@ -318,15 +325,43 @@ HELPS = {
     "assets/shabari/help/level3/level3-enemy track.png": ((240, 110), "Enemies follow this track", (4, 8, 192, 102), (190, 50), (236, 50)),
     "assets/shabari/help/level3/level3-entery point of enemy.png": ((260, 120), "Enemies enter here", (44, 4, 256, 84), (70, 82), (6, 116)),
     "assets/shabari/help/level3/level3-next wave.png": ((240, 90), "The next wave is shown here", (4, 4, 236, 60), (120, 58), (120, 88)),
-    "assets/shabari/help/level3/level3-tower palcing.png": ((280, 130), "Tap free land to place a tower", (4, 4, 276, 92), (140, 90), (140, 128)),
+    "assets/shabari/help/level3/level3-tower palcing.png": ((280, 130), "Tap free land\nto place a tower", (4, 4, 276, 92), (140, 90), (140, 128)),
     "assets/shabari/help/level3/level3-exit point of enemy.png": ((260, 120), "Do not let them get out here!", (4, 8, 212, 112), (210, 40), (256, 40)),
     "assets/shabari/help/level4/tower-help.png": ((360, 160), "Towers can stand only on the islands, like this one", (96, 16, 356, 124), (98, 96), (46, 84)),
 }
+
+
+def go_on_tag():
+    """The start helps' word on how to leave the pointers: a plain light tag, no arrow, lettered
+    like the foot of the guide's speech panel."""
+    w, h = width(TAP, 22, "Titania") + 34, 34
+    d = box(w, h, h / 2)
+    return group(shadow(path(d, radial("#fffdf2", PARCHMENT.light, PARCHMENT.mid, r=0.8)), 2, 2.5, 0.7), wire(d, 2),
+                 text(0, 7.5, TAP, 22, TEAK.mid, "Titania"))
+
+
+# The pointer pages of the battles close on a tap anywhere, so one pointer of each carries that word
+# in a band of its own, above or below its note; the band is added at both ends so that the note
+# keeps the place the game puts it at.
+GO_ON = {
+    "assets/shabari/help/level3/level3-tower palcing.png": -1,
+    "assets/shabari/help/level4/tower-help.png": 1,
+}
+GO_ON_BAND = 56
+
 for name, (size, words, frame, tail, tip, *font_size) in HELPS.items():
-    def drawn(size=size, words=words, frame=frame, tail=tail, tip=tip, font_size=font_size):
+    side = GO_ON.get(name, 0)
+
+    def drawn(size=size, words=words, frame=frame, tail=tail, tip=tip, font_size=font_size, side=side):
         w, h = size
-        return at(-w / 2, -h / 2, callout(size, words, frame, tail, tip, *font_size))
-    job(name, size)(drawn)
+        note = at(-w / 2, -h / 2, callout(size, words, frame, tail, tip, *font_size))
+        if not side:
+            return note
+        x0, y0, x1, y1 = frame
+        edge = y0 if side < 0 else y1
+        return group(note, at((x0 + x1 - w) / 2, edge - h / 2 + side * 33, go_on_tag()))
+
+    job(name, (size[0], size[1] + 2 * GO_ON_BAND) if side else size)(drawn)
 
 
 @job("assets/shabari/help/level4/upgrade.png", (520, 140))
