@@ -110,7 +110,7 @@ def blank_dark(w, h, r):
 # The template screens write their labels 50 high on it, the widest ("PLAY AGAIN", "MUSIC OFF") 300
 # across, and stack these buttons 50 apart: wide enough to hold them with room, as tall as the step allows.
 job("assets/common-button-bg.png", (380, 50))(lambda: at(0, 1.5, blank_dark(364, 44, 22)))  # under the letters' middle
-job("assets/level.png", (80, 80))(lambda: blank_dark(66, 66, 16))
+job("assets/level.png", (80, 80))(lambda: blank_dark(70, 70, 16))
 
 
 def score_panel():
@@ -141,7 +141,9 @@ def padlock(size):
 
 
 job("assets/menu/lock.png", (52, 64))(lambda: at(0, 2, padlock(50)))
-job("assets/lock.png", (32, 40))(lambda: at(0, 1, padlock(30)))
+# Set 50 right of and 55 above a level tile's centre: the padlock is drawn low and left in its picture
+# so that it hangs on the tile's top right corner instead of floating between the rows.
+job("assets/lock.png", (64, 72))(lambda: at(-13, 15, padlock(30)))
 
 
 def trough(w, h, ramp=TEAK):
