@@ -121,6 +121,7 @@ struct SceneFigures {
     double quads = 0;
     double residentMiB = 0;
     double peakMiB = 0;
+    double buildPeakMiB = 0;
     memory::Heap heap;
 };
 
@@ -276,6 +277,8 @@ public:
         for (auto& [path, texture] : textures_)
             SDL_DestroyTexture(texture);
         textures_.clear();
+        // The driver holds the textures of the last frame drawn until the next one ends.
+        drawFrame({});
     }
 
     /// The commands a list drew, on average, since the last call.
@@ -449,12 +452,15 @@ void measureScene(Player& player, BareLoop& bare, const SceneKind& kind, SceneFi
 {
     figures.name = kind.label;
     host::HeadlessHost& host = player.host();
-    // The build, five times from the blank scene, which frees every picture that nothing shows.
+    // The build, five times from the blank scene, a second after the change to it, once the pictures that
+    // nothing shows have been freed.
     std::vector<double> builds;
     for (int round = 0; round < 5; ++round) {
         player.enter(blankScene);
         player.waitForChange();
-        host.wait(Millis(200));
+        host.wait(Millis(1000));
+        if (round == 0)
+            memory::resetPeak(); // what the scene before held is gone
         double pictures = 0;
         builds.push_back(player.enter(kind.scene, &pictures));
         figures.picturesMs += pictures / 5;
@@ -462,6 +468,8 @@ void measureScene(Player& player, BareLoop& bare, const SceneKind& kind, SceneFi
             player.waitForChange();
     }
     figures.build = spreadOf(builds);
+    // The peak of the builds, each with the scene before it still standing; then the scene's own.
+    figures.buildPeakMiB = memory::peakMiB();
     // The first three seconds after the last change began: no frame should wait for a picture or sound.
     memory::resetPeak();
     std::vector<double> first;
@@ -577,7 +585,8 @@ Figures measureAll()
             if (!only.empty() && only != kind.label && only != "scenes")
                 continue;
             measureScene(player, bare, kind, figures.scenes.back());
-            figures.peakMiB = std::max(figures.peakMiB, figures.scenes.back().peakMiB);
+            figures.peakMiB = std::max(
+                {figures.peakMiB, figures.scenes.back().peakMiB, figures.scenes.back().buildPeakMiB});
         }
         if (!only.empty() && only != "changes")
             return figures;
@@ -670,7 +679,7 @@ void registerSceneTable()
         row(
             label + "/build", kMillisecond, [scene] { return scene().build.median; },
             [scene] {
-                return Counters{{"picturesMs", scene().picturesMs}};
+                return Counters{{"picturesMs", scene().picturesMs}, {"peakMiB", scene().buildPeakMiB}};
             });
         row(
             label + "/firstSeconds/longestFrame", kMillisecond,
