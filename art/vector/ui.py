@@ -108,8 +108,10 @@ def blank_dark(w, h, r):
 
 
 # The template screens write their labels 50 high on it, the widest ("PLAY AGAIN", "MUSIC OFF") 300
-# across, and stack these buttons 50 apart: wide enough to hold them with room, as tall as the step allows.
-job("assets/common-button-bg.png", (380, 50))(lambda: at(0, 1.5, blank_dark(364, 44, 22)))  # under the letters' middle
+# across, stack these buttons 50 apart and set two of them 320 apart side by side, one 180 from the
+# screen's edge: as wide and as tall as that allows, with ends only a little rounded, so that the
+# longest labels lie on the flat of the face.
+job("assets/common-button-bg.png", (320, 50))(lambda: at(0, 1.5, blank_dark(314, 44, 12)))  # under the letters' middle
 job("assets/level.png", (80, 80))(lambda: blank_dark(70, 70, 16))
 
 
