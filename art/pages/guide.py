@@ -340,10 +340,11 @@ def go_on_tag():
                  text(0, 7.5, TAP, 22, TEAK.mid, "Titania"))
 
 
-# The pointer pages of the battles close on a tap anywhere, so one pointer of each carries that word
-# in a band of its own, above or below its note; the band is added at both ends so that the note
-# keeps the place the game puts it at.
+# The pointer pages of the farm and the battles go on at a tap anywhere, so one pointer of each
+# carries that word in a band of its own, above or below its note; the band is added at both ends so
+# that the note keeps the place the game puts it at.
 GO_ON = {
+    "assets/shabari/help/level1-harvest-help.png": 1,
     "assets/shabari/help/level3/level3-tower palcing.png": -1,
     "assets/shabari/help/level4/tower-help.png": 1,
 }
