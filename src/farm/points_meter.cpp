@@ -34,7 +34,7 @@ PointsMeter::PointsMeter(FarmContext& farm, Group& hud, ShabariScreen& guide, st
     // pale yards and roads.
     plate_ = hud.add<RoundedRect>(0, textPlateHeight, textPlateHeight / 2);
     plate_->fill = Color{0.18f, 0.1f, 0.02f, 0.55f};
-    plate_->setPosition(480, look.textY - margin);
+    plate_->setPosition(480, look.textY + 1 - margin);
     text_ = hud.add<Text>("", TextStyle{.font = "Titania", .size = 20});
     text_->setPosition(480, look.textY - margin);
     redraw(true);

@@ -30,7 +30,7 @@ public:
     save::FarmPoints points() const { return points_; }
 
 private:
-    static constexpr float textPlateHeight = 22;
+    static constexpr float textPlateHeight = 20;
 
     void redraw(bool bar);
     void pulseStar();
