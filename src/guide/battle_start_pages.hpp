@@ -58,8 +58,8 @@ inline constexpr std::array battleStartPages{
         .topic = "LEVEL5START",
         .coverAlpha = 0.3f,
         .guideHiddenOnFirstPage = false,
-        .firstPage = {{{"assets/shabari/level-5-goals-text.png"}}},
-        .firstPageCount = 1,
+        .firstPage = {{{"assets/shabari/level-5-goals-text.png"}, {"assets/shabari/tap-to-go-on-text.png"}}},
+        .firstPageCount = 2,
         .secondPage = battleTip,
     },
     BattleStartPages{
@@ -67,8 +67,8 @@ inline constexpr std::array battleStartPages{
         .topic = "LEVEL6START",
         .coverAlpha = 0.3f,
         .guideHiddenOnFirstPage = false,
-        .firstPage = {{{"assets/shabari/level-6-goals-text.png"}}},
-        .firstPageCount = 1,
+        .firstPage = {{{"assets/shabari/level-6-goals-text.png"}, {"assets/shabari/tap-to-go-on-text.png"}}},
+        .firstPageCount = 2,
         .secondPage = battleTip,
     },
 };

@@ -67,6 +67,7 @@ void LevelWinScreen::tapped()
             text_->removeSelf();
         guide_ = frame_.addPicture(std::string{guidePictures::happy});
         text_ = frame_.addPicture("assets/shabari/level-2-goals-text.png");
+        frame_.addPicture("assets/shabari/tap-to-go-on-text.png");
         state_ = State::Locked;
         timers_.after(lockTime, [this] { state_ = State::GoalsPage; });
         return;
