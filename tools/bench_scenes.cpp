@@ -684,9 +684,13 @@ void registerSceneTable()
         row(
             label + "/firstSeconds/longestFrame", kMillisecond,
             [scene] {
-                if (!scene().longestLoad.empty())
+                if (!scene().longestLoad.empty()) {
+                    // Named as under the resource folder.
+                    const std::string& what = scene().longestLoad;
+                    const auto under = what.find("/resources/");
                     std::fprintf(stderr, "%s: longest load %s\n", scene().name.c_str(),
-                                 scene().longestLoad.c_str());
+                                 (under == std::string::npos ? what : what.substr(under + 11)).c_str());
+                }
                 return scene().firstFrames.most;
             },
             [scene] {
