@@ -16,6 +16,11 @@ TabbedList::TabbedList(Engine& engine, const TabbedListLook& look, std::span<con
         engine, ScrollOptions{.width = 190, .height = look.height, .horizontal = false});
     column->setPosition(look.tabsLeft + 95, look.top + look.height / 2);
     column_ = column;
+    // A warm glow behind the tab whose list is on show, so the player sees which shelf they are looking at.
+    marker_ = column->content().add<RoundedRect>(182, 92, 24);
+    marker_->fill = Color{1, 0.78f, 0.2f, 0.7f};
+    marker_->setPosition(90, shown_ ? shown_->y : 0);
+    marker_->visible = shown_ != nullptr;
     for (const ShelfTab& tab : tabs) {
         auto picture = column->content().add<Image>(std::string{tab.picture});
         picture->setPosition(90, tab.y);
@@ -33,6 +38,8 @@ void TabbedList::show(const ShelfTab& tab)
     if (shown_ == &tab)
         return;
     shown_ = &tab;
+    if (marker_)
+        marker_->y = tab.y;
     refresh();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scroll_view.hpp"
+#include "engine/shapes.hpp"
 #include "farm/market_goods.hpp"
 #include "guide/popup_frame.hpp"
 
@@ -72,6 +73,7 @@ private:
     PopupFrame frame_;
     Handle<ScrollView> list_;
     Handle<ScrollView> column_;
+    Handle<RoundedRect> marker_;
     const ShelfTab* shown_ = nullptr;
     const ShelfTab* listed_ = nullptr; // the tab that the list on show was made for
 };
