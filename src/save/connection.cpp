@@ -3,7 +3,6 @@
 #include <SQLiteCpp/Exception.h>
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
-#include <stdexcept>
 
 namespace velmora::save {
 

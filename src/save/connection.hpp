@@ -52,7 +52,6 @@ public:
 
     /// FULL makes each commit durable; the seeding may go lighter until its last step.
     void setDurable(bool full);
-    bool inTransaction() const { return depth_ > 0; }
 
     SQLite::Database& database() { return database_; }
 

@@ -42,8 +42,6 @@ public:
     /// In block order, which is how the scenes number their blocks. A cell that is nonsense reads as
     /// what the block's place in the grid says, or as free land.
     std::vector<Block> blocks() const;
-    const MapShape& shape() const { return shape_; }
-    std::string_view table() const { return table_; }
 
 protected:
     struct Change {

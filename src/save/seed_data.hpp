@@ -39,9 +39,6 @@ struct TreeRun {
 /// What a new game starts with: levels, produce values, store, plants and helps, and the farm's layout.
 class SeedData {
 public:
-    static constexpr int farmWidth = 30;
-    static constexpr int battleWidth = 19;
-
     static std::span<const FieldSeed> fields();
     /// In the order the first run fills them: crops, fruits, veggies, animals, others.
     static std::span<const ShelfSeed> shelves();

@@ -98,7 +98,7 @@ bool Seeding::run(int step)
 
 void Seeding::work(int step)
 {
-    if (step >= firstFarmRowStep && step < firstFarmRowStep + SeedData::farmWidth) {
+    if (step >= firstFarmRowStep && step < firstFarmRowStep + FarmMap::farmShape.width) {
         const int row = step - firstFarmRowStep + 1;
         return insertMapRows("LEVELMAP1", FarmMap::farmShape, row, row);
     }
@@ -230,7 +230,7 @@ void Seeding::setTrees()
     std::size_t picture = 0;
     for (const auto& run : SeedData::trees())
         for (int column = run.firstColumn; column <= run.lastColumn; ++column)
-            trees.push_back({(run.row - 1) * SeedData::farmWidth + column, BlockType::Tree,
+            trees.push_back({(run.row - 1) * FarmMap::farmShape.width + column, BlockType::Tree,
                              pictures[picture++], BlockState::On, false});
     setBlocks(trees);
 }
@@ -238,7 +238,7 @@ void Seeding::setTrees()
 void Seeding::setRoadsAndBushes()
 {
     std::vector<BlockSeed> blocks;
-    const int width = SeedData::farmWidth;
+    const int width = FarmMap::farmShape.width;
     // The columns come after the rows, so the four crossings end as obstacles.
     for (const int row : {13, 14})
         for (int column = 1; column <= width; ++column)

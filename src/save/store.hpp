@@ -33,7 +33,6 @@ public:
     /// The first row of that name; 0 when there is none.
     int count(Shelf shelf, std::string_view name) const;
     int price(Shelf shelf, std::string_view name) const;
-    bool holds(Shelf shelf, std::string_view name) const { return count(shelf, name) > 0; }
 
     /// A row that is not there is never made, so the change is lost as it always was.
     bool setCount(Shelf shelf, std::string_view name, int count);
