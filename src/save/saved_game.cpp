@@ -36,11 +36,8 @@ std::optional<std::string> findDamage(SQLite::Database& database)
     if (!check.executeStep() || std::string_view{check.getColumn(0).getText()} != "ok")
         return fmt::format("it fails its check ({})",
                            check.hasRow() ? check.getColumn(0).getText() : "no answer");
-    if (!Schema::exists(database, "LEVELMAP6"))
-        return std::nullopt;
-    SQLite::Statement anyRow{database, "SELECT 1 FROM LEVELMAP6 LIMIT 1"};
     // A file still being made is checked by the steps that finish it.
-    if (!anyRow.executeStep())
+    if (!Schema::seeded(database))
         return std::nullopt;
     return Schema::findDamage(database);
 }

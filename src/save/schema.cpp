@@ -110,6 +110,14 @@ bool Schema::exists(SQLite::Database& database, std::string_view table)
     return query.executeStep();
 }
 
+bool Schema::seeded(SQLite::Database& database)
+{
+    if (!exists(database, "LEVELMAP6"))
+        return false;
+    SQLite::Statement anyRow{database, "SELECT 1 FROM LEVELMAP6 LIMIT 1"};
+    return anyRow.executeStep();
+}
+
 std::optional<std::string> Schema::findDamage(SQLite::Database& database)
 {
     for (const auto& shape : allTables) {

@@ -29,6 +29,8 @@ public:
     static std::string dropSql(const TableShape& table);
 
     static bool exists(SQLite::Database& database, std::string_view table);
+    /// The last battle map holds a row: the rule by which every saved game has known it is complete.
+    static bool seeded(SQLite::Database& database);
     /// What is missing from a seeded file, or nothing when every table, column and map row is there.
     static std::optional<std::string> findDamage(SQLite::Database& database);
 };

@@ -47,12 +47,8 @@ Seeding::Seeding(Connection& connection, SaveOptions options)
 
 bool Seeding::seeded() const
 {
-    auto& database = connection_.database();
     try {
-        if (!Schema::exists(database, "LEVELMAP6"))
-            return false;
-        SQLite::Statement anyRow{database, "SELECT 1 FROM LEVELMAP6 LIMIT 1"};
-        return anyRow.executeStep();
+        return Schema::seeded(connection_.database());
     } catch (const SQLite::Exception& error) {
         spdlog::error("Could not tell whether the saved game is complete: {}", error.what());
         return false;

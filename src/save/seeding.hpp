@@ -20,7 +20,7 @@ public:
 
     Seeding(Connection& connection, SaveOptions options);
 
-    /// The farm's last battle map holds a row: the rule by which every saved game has known it is complete.
+    /// Whether the file is complete (`Schema::seeded`); a file that cannot tell is not.
     bool seeded() const;
     int stepsDone() const;
     /// Runs step `step` (1 to 54) unless it is done already; the steps go in order.
