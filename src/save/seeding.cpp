@@ -218,16 +218,13 @@ void Seeding::setBlocks(std::span<const BlockSeed> blocks)
 
 void Seeding::setTrees()
 {
+    constexpr std::array pictures{"Tree1"sv, "Tree2"sv, "Tree3"sv};
     std::vector<BlockSeed> trees;
-    std::vector<std::string> pictures;
-    for (const auto& run : SeedData::trees())
-        for (int column = run.firstColumn; column <= run.lastColumn; ++column)
-            pictures.push_back(fmt::format("Tree{}", options_.pick(1, 3)));
-    std::size_t picture = 0;
     for (const auto& run : SeedData::trees())
         for (int column = run.firstColumn; column <= run.lastColumn; ++column)
             trees.push_back({(run.row - 1) * FarmMap::farmShape.width + column, BlockType::Tree,
-                             pictures[picture++], BlockState::On, false});
+                             pictures[static_cast<std::size_t>(options_.pick(1, 3) - 1)], BlockState::On,
+                             false});
     setBlocks(trees);
 }
 
