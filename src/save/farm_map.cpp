@@ -5,10 +5,16 @@
 namespace velmora::save {
 
 namespace {
+
 std::optional<std::string> named(std::string_view name)
 {
     return std::string{name};
 }
+
+// Written as 'nil' and '0': the block holds nothing, and nothing grows or works on it.
+const std::optional<std::string> noName;
+const std::optional<Timestamp> noTime;
+
 } // namespace
 
 FarmMap::FarmMap(Connection& connection) : MapTable(connection, "LEVELMAP1", farmShape) {}
@@ -25,9 +31,7 @@ bool FarmMap::sowCrop(int blockNo, std::string_view crop, Timestamp at)
 
 bool FarmMap::clearCrop(int blockNo)
 {
-    return update(
-        blockNo,
-        {.has = std::optional<std::string>{}, .state = BlockState::Off, .since = std::optional<Timestamp>{}});
+    return update(blockNo, {.has = noName, .state = BlockState::Off, .since = noTime});
 }
 
 bool FarmMap::plantFruit(int blockNo, std::string_view fruit, Timestamp at)
@@ -38,10 +42,8 @@ bool FarmMap::plantFruit(int blockNo, std::string_view fruit, Timestamp at)
 
 bool FarmMap::clearFruit(int blockNo)
 {
-    return update(blockNo, {.type = BlockType::Free,
-                            .has = std::optional<std::string>{},
-                            .state = BlockState::Unset,
-                            .since = std::optional<Timestamp>{}});
+    return update(blockNo,
+                  {.type = BlockType::Free, .has = noName, .state = BlockState::Unset, .since = noTime});
 }
 
 bool FarmMap::placeFarm(int blockNo, std::string_view farm)
@@ -51,10 +53,8 @@ bool FarmMap::placeFarm(int blockNo, std::string_view farm)
 
 bool FarmMap::fellTree(int blockNo)
 {
-    return update(blockNo, {.type = BlockType::Free,
-                            .has = std::optional<std::string>{},
-                            .state = BlockState::Off,
-                            .since = std::optional<Timestamp>{}});
+    return update(blockNo,
+                  {.type = BlockType::Free, .has = noName, .state = BlockState::Off, .since = noTime});
 }
 
 bool FarmMap::startPottery(int blockNo, Timestamp at)
@@ -64,9 +64,7 @@ bool FarmMap::startPottery(int blockNo, Timestamp at)
 
 bool FarmMap::stopPottery(int blockNo)
 {
-    return update(
-        blockNo,
-        {.type = BlockType::PotteryPlant, .state = BlockState::Off, .since = std::optional<Timestamp>{}});
+    return update(blockNo, {.type = BlockType::PotteryPlant, .state = BlockState::Off, .since = noTime});
 }
 
 bool FarmMap::buyPlant(int blockNo, std::string_view plant, Timestamp at)

@@ -44,6 +44,7 @@ public:
     std::vector<Block> blocks() const;
 
 protected:
+    /// The cells to write: one left out stays as it is, an empty name or time writes 'nil' or '0'.
     struct Change {
         std::optional<BlockType> type = std::nullopt;
         std::optional<std::optional<std::string>> has = std::nullopt;
