@@ -26,6 +26,22 @@ bool writeAll(int descriptor, std::string_view value)
     return true;
 }
 
+/// Appends the rest of the file; false, with errno telling why, when a read fails.
+bool readAll(int descriptor, std::string& content)
+{
+    char buffer[256];
+    while (true) {
+        const auto got = ::read(descriptor, buffer, sizeof buffer);
+        if (got == 0)
+            return true;
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        content.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
 } // namespace
 
 OneValueFiles::OneValueFiles(std::filesystem::path folder, FailureListener reportFailure)
@@ -60,19 +76,12 @@ std::string OneValueFiles::load(ValueFile file) const
         return std::string{ValueText::empty};
     }
     std::string content;
-    char buffer[256];
-    ssize_t got = descriptor < 0 ? -1 : 0;
-    while (descriptor >= 0 && (got = ::read(descriptor, buffer, sizeof buffer)) != 0) {
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            break;
-        content.append(buffer, static_cast<std::size_t>(got));
-    }
+    const bool whole = descriptor >= 0 && readAll(descriptor, content);
+    const int error = errno;
     if (descriptor >= 0)
         ::close(descriptor);
-    if (got < 0) {
-        spdlog::error("Could not read {}: {}; it counts as not set", target.string(), std::strerror(errno));
+    if (!whole) {
+        spdlog::error("Could not read {}: {}; it counts as not set", target.string(), std::strerror(error));
         return std::string{ValueText::empty};
     }
     return content;
