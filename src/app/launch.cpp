@@ -1,23 +1,12 @@
 // Starts Velmora: opens the saved game, makes the table of every scene and hands it to the shell.
 #include "app/launch.hpp"
 
+#include "battle/battle_scenes.hpp"
+#include "extras/extras_scenes.hpp"
+#include "farm/farm_scenes.hpp"
 #include "frontend/frontend_scenes.hpp"
 #include "shell/game.hpp"
 #include "shell/shell_scenes.hpp"
-
-// Each folder of scenes joins the table as soon as it offers its registerScenes.
-#if __has_include("farm/farm_scenes.hpp")
-#include "farm/farm_scenes.hpp"
-#define VELMORA_HAS_FARM_SCENES 1
-#endif
-#if __has_include("battle/battle_scenes.hpp")
-#include "battle/battle_scenes.hpp"
-#define VELMORA_HAS_BATTLE_SCENES 1
-#endif
-#if __has_include("extras/extras_scenes.hpp")
-#include "extras/extras_scenes.hpp"
-#define VELMORA_HAS_EXTRAS_SCENES 1
-#endif
 
 #include <stdexcept>
 
@@ -29,15 +18,9 @@ SceneTable everyScene()
     SceneTable table;
     shell::registerScenes(table);
     frontend::registerScenes(table);
-#ifdef VELMORA_HAS_FARM_SCENES
     farm::registerScenes(table);
-#endif
-#ifdef VELMORA_HAS_BATTLE_SCENES
     battle::registerScenes(table);
-#endif
-#ifdef VELMORA_HAS_EXTRAS_SCENES
     extras::registerScenes(table);
-#endif
     return table;
 }
 
