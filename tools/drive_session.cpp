@@ -125,7 +125,7 @@ json DriveSession::look(const std::string& filter)
     return objects;
 }
 
-std::string DriveSession::run(const std::string& command, const std::string& rest, json& reply)
+std::string DriveSession::run(const std::string& command, const std::string& rest, json& objects)
 {
     std::istringstream in(rest);
     auto point = [&]() -> std::optional<Point> {
@@ -174,7 +174,7 @@ std::string DriveSession::run(const std::string& command, const std::string& res
         if (host_.game())
             host_.game()->goToScene(rest);
     } else if (command == "look") {
-        reply["objects"] = look(rest);
+        objects = look(rest);
     } else if (command == "shot") {
         if (rest.empty())
             return "shot needs a file name";
@@ -196,8 +196,8 @@ json DriveSession::answer(const std::string& line)
     const std::string command = text.substr(start, end - start);
     const std::string rest = text.substr(std::min(text.size(), text.find_first_not_of(" \t", end)));
 
-    json reply = json::object();
-    const std::string error = command.empty() ? "empty command" : run(command, rest, reply);
+    json objects; // null unless the command looked
+    const std::string error = command.empty() ? "empty command" : run(command, rest, objects);
 
     json answer = json::object();
     answer["ms"] = host_.clock().count();
@@ -207,8 +207,8 @@ json DriveSession::answer(const std::string& line)
         alert ? json{{"title", alert->title}, {"message", alert->message}, {"buttons", alert->buttons}}
               : json(nullptr);
     answer["events"] = events();
-    if (reply.contains("objects"))
-        answer["objects"] = std::move(reply["objects"]);
+    if (!objects.is_null())
+        answer["objects"] = std::move(objects);
     if (!error.empty())
         answer["error"] = error;
     return answer;

@@ -17,8 +17,8 @@ public:
     bool finished() const { return host_.ended(); }
 
 private:
-    /// Runs one command; returns an error text when it is not understood.
-    std::string run(const std::string& command, const std::string& rest, nlohmann::ordered_json& reply);
+    /// Runs one command; returns an error text when it is not understood. "look" fills `objects`.
+    std::string run(const std::string& command, const std::string& rest, nlohmann::ordered_json& objects);
     nlohmann::ordered_json look(const std::string& filter);
     nlohmann::ordered_json events();
 

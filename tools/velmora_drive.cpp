@@ -11,6 +11,8 @@
 
 int main(int argc, char** argv)
 {
+    // As in the window: the GL driver shrinks and regrows the heap at every change of texture unless glibc
+    // keeps what it has.
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
     CLI::App app{"Plays Velmora without a window, on a virtual clock, one command a line."};
     std::string data, size = "960x540";
