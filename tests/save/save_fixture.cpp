@@ -1,19 +1,15 @@
 #include "save_fixture.hpp"
 
 #include "save/schema.hpp"
+#include "support/fresh_folder.hpp"
 
 #include <SQLiteCpp/Statement.h>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
 namespace velmora::save::test {
 
-SaveTest::SaveTest()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "velmora-save-XXXXXX").string();
-    folder_ = ::mkdtemp(pattern.data());
-}
+SaveTest::SaveTest() : folder_(testing::freshFolder("velmora-save")) {}
 
 SaveTest::~SaveTest()
 {

@@ -36,7 +36,7 @@ int FakeAudio::play(SoundId sound, int channel, int loops)
     }
     if (channel == anyChannel)
         return -1;
-    channels[channel] = Channel{sound, loops, true, false, 1};
+    channels[channel] = Channel{sound, loops, false, 1};
     return channel;
 }
 

@@ -34,7 +34,6 @@ public:
     struct Channel {
         SoundId sound = 0;
         int loops = 0;
-        bool playing = false;
         bool paused = false;
         float volume = 1;
     };

@@ -1,30 +1,17 @@
 #include "support/headless_game.hpp"
 
 #include "shell/shell_scenes.hpp"
+#include "support/fresh_folder.hpp"
 
-#include <cstdlib>
 #include <stdexcept>
-#include <string>
 
 namespace velmora::testing {
-
-namespace {
-
-std::filesystem::path freshFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "velmora-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("no temporary folder for the saved game");
-    return pattern;
-}
-
-} // namespace
 
 HeadlessGame::HeadlessGame() : HeadlessGame(Options{}) {}
 
 HeadlessGame::HeadlessGame(Options options)
     : options_(std::move(options)),
-      documents_(options_.documents.empty() ? freshFolder() : options_.documents),
+      documents_(options_.documents.empty() ? freshFolder("velmora-test") : options_.documents),
       ownsDocuments_(options_.documents.empty()),
       engine_(
           HostServices{pictures_, fonts_, audio_, sharing_, services_, SystemInfo{}, documents_.string()}),

@@ -2,10 +2,10 @@
 
 #include "app/launch.hpp"
 #include "engine/scroll_view.hpp"
+#include "support/fresh_folder.hpp"
 
 #include <algorithm>
 #include <cstdlib>
-#include <stdexcept>
 
 namespace velmora::testing {
 
@@ -19,12 +19,8 @@ std::filesystem::path resources()
 }
 } // namespace
 
-PlayedGame::PlayedGame()
+PlayedGame::PlayedGame() : documents_(freshFolder("velmora-play"))
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "velmora-play-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("no temporary folder for the saved game");
-    documents_ = pattern;
     open();
 }
 
