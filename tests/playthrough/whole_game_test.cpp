@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 #include <string>
 
@@ -49,8 +50,10 @@ public:
         }
         if (scene != entered_) {
             entered_ = scene;
+            road_.clear();
             used_.clear();
             placed_ = 0;
+            ramPlaced_ = false;
         }
         if (game_.alert()) {
             game_.answerAlert(1);
@@ -66,6 +69,7 @@ public:
             ++retries_;
             used_.clear();
             placed_ = 0;
+            ramPlaced_ = false;
             game_.wait(3000);
             return Shown::Playing;
         }
@@ -82,6 +86,7 @@ public:
             game_.wait(500);
             return Shown::Playing;
         }
+        noteTheRoad();
         if (points() >= wanted() && placeTower())
             return Shown::Playing;
         game_.wait(2000);
@@ -95,6 +100,14 @@ public:
             if (step(level) == Shown::Won)
                 return true;
         return false;
+    }
+
+    /// The game was opened again: the battle starts afresh.
+    void forget()
+    {
+        entered_.clear();
+        placed_ = 0;
+        ramPlaced_ = false;
     }
 
     int retries() const { return retries_; }
@@ -116,18 +129,43 @@ private:
         return value;
     }
 
-    /// A few cheap towers hold the first waves; then the points are saved for the strong ones.
-    int wanted() const { return placed_ < 2 ? cheapest_ : std::min(strong, dearestInShop_); }
+    /// A few cheap towers hold the first waves; then the points are saved for Ram, the dearest, without whom
+    /// no boss dies; after him, the stronger towers.
+    bool savingForRam() const { return placed_ >= cheapTowers && !ramPlaced_; }
+    int wanted() const
+    {
+        if (placed_ < cheapTowers)
+            return cheapest_;
+        return savingForRam() ? ramsPrice : std::min(strong, dearestInShop_);
+    }
+
+    /// Where the enemies walk, as they are seen.
+    void noteTheRoad()
+    {
+        game_.shown([this](const DisplayObject& object) {
+            const std::string name = object.label();
+            if (name.find("/enemies/") != std::string::npos || name.starts_with("assets/level3/soldier") ||
+                name == "assets/level3/BALI.png") {
+                const Point at = object.screenBounds().centre();
+                road_.insert({static_cast<int>(at.x / 40) * 40 + 20, static_cast<int>(at.y / 40) * 40 + 20});
+            }
+            return false;
+        });
+    }
 
     /// The free land that takes towers, nearest the road first.
     std::optional<Point> freeLand()
     {
+        // The heroes reach half as far as the arrows.
+        const float reach = savingForRam() ? 130.0f : 200.0f;
         std::vector<Point> road;
         for (const DisplayObject* tile : game_.shown([](const DisplayObject& object) {
                  return object.label().ends_with("pathTile.png") ||
                         object.label().ends_with("maptiles/path.png");
              }))
             road.push_back(tile->screenBounds().centre());
+        for (const auto& [x, y] : road_)
+            road.push_back({static_cast<float>(x), static_cast<float>(y)});
         std::optional<Point> best;
         float bestScore = -1;
         for (const DisplayObject* land :
@@ -137,11 +175,15 @@ private:
             if (at.x < 40 || at.x > 920 || at.y < 100 || at.y > 470 || (at.x < 140 && at.y < 130) ||
                 (at.x > 820 && at.y > 400))
                 continue;
+            // A tower stands in the land's tile beside its block and its diamond; a broken one is gone.
+            const Group* tile = land->parent();
+            if (tile && tile->numChildren() > 2)
+                continue;
             if (used_.contains({static_cast<int>(at.x), static_cast<int>(at.y)}))
                 continue;
             float score = 0;
-            for (const Point tile : road)
-                score += std::hypot(tile.x - at.x, tile.y - at.y) < 200 ? 1.0f : 0.0f;
+            for (const Point onRoad : road)
+                score += std::hypot(onRoad.x - at.x, onRoad.y - at.y) < reach ? 1.0f : 0.0f;
             if (road.empty())
                 score = 1000 - std::hypot(at.x - 480, at.y - 300);
             if (score > bestScore) {
@@ -162,24 +204,34 @@ private:
         game_.wait(300);
         if (!game_.showing("assets/level3/sidebar.png"))
             return false;
-        // The dearest tower the points pay for, from the shop's price lines.
+        // The shop's lines: each price, and the words under it that name the tower.
+        std::map<float, std::pair<int, std::string>> lines;
+        game_.shown([&](const DisplayObject& object) {
+            const std::string text = object.label();
+            if (dynamic_cast<const Text*>(&object) && text.starts_with("Points : ") && text.size() > 9)
+                lines[object.y - 40].first = std::stoi(text.substr(9));
+            else if (dynamic_cast<const Text*>(&object) && text.find(":\n") != std::string::npos)
+                lines[object.y - 50].second = text;
+            return false;
+        });
+        // The dearest tower the points pay for: an arrow plant while a few cheap ones hold the first waves,
+        // then Ram, then what is strong.
         const int have = points();
         int dearest = -1;
         float lineY = 0;
         int cheapest = 1 << 30;
-        game_.shown([&](const DisplayObject& object) {
-            const std::string text = object.label();
-            if (!dynamic_cast<const Text*>(&object) || !text.starts_with("Points : ") || text.size() <= 9)
-                return false;
-            const int price = std::stoi(text.substr(9));
+        dearestInShop_ = 0;
+        for (const auto& [y, line] : lines) {
+            const auto& [price, words] = line;
             cheapest = std::min(cheapest, price);
             dearestInShop_ = std::max(dearestInShop_, price);
-            if (price <= have && price > dearest) {
+            const bool fits = placed_ < cheapTowers ? words.find("Arrow Plant:") != std::string::npos
+                                                    : !savingForRam() || price == ramsPrice;
+            if (price <= have && price > dearest && fits) {
                 dearest = price;
-                lineY = object.y - 40;
+                lineY = y;
             }
-            return false;
-        });
+        }
         cheapest_ = cheapest;
         const bool bought = dearest >= wanted() && game_.scrollAndTap([lineY](const DisplayObject& object) {
             // The button's picture lies in the button, which stands on the line.
@@ -188,7 +240,9 @@ private:
                    std::abs(button->y + object.y - lineY) < 1;
         });
         game_.wait(300);
+        used_.erase({static_cast<int>(land->x), static_cast<int>(land->y)});
         if (bought) {
+            ramPlaced_ = ramPlaced_ || dearest == ramsPrice;
             ++towers_;
             ++placed_;
         } else
@@ -203,7 +257,11 @@ private:
     PlayedGame& game_;
     std::string entered_;
     std::set<std::pair<int, int>> used_;
-    static constexpr int strong = 100;
+    std::set<std::pair<int, int>> road_;
+    static constexpr int cheapTowers = 6;
+    static constexpr int ramsPrice = 600;
+    static constexpr int strong = 300;
+    bool ramPlaced_ = false;
     int cheapest_ = 0;
     int dearestInShop_ = 0;
     int retries_ = 0;
@@ -213,8 +271,8 @@ private:
 
 /// The whole game from the first start of a new game to the menu after the last battle, by taps and drags
 /// alone, closed and opened again on the way, with every picture and sound there.
-// Disabled until the battle player wins the first battle: with the shop's towers alone, bought as the points
-// come and placed by the road, the boss of its last wave still gets through.
+// Disabled until the battle player wins the second battle: it wins the first, with six arrow plants and then
+// Ram for its boss, but in the sea battle its towers fall to the enemies' fire and fifteen get through.
 TEST(WholeGame, DISABLED_FromTheFirstStartToTheLastWin)
 {
     const auto started = std::chrono::steady_clock::now();
@@ -247,11 +305,13 @@ TEST(WholeGame, DISABLED_FromTheFirstStartToTheLastWin)
             for (int move = 0; move < 30; ++move)
                 battles.step(level);
             game.reopen(); // in the middle of a battle, which starts again from the menu
+            battles.forget();
             openAt(menuCaption(level), battleScene(level));
         }
         ASSERT_TRUE(battles.playToWin(level, 3000)) << "level " << level;
         if (level == 5) {
             game.reopen(); // before the last battle, which the win has opened
+            battles.forget();
             openAt(menuCaption(6), battleScene(6));
             continue;
         }
