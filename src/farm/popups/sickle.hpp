@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/image.hpp"
+#include "engine/shapes.hpp"
 #include "farm/farm_context.hpp"
 #include "farm/popups/field_popups.hpp"
 
@@ -13,11 +14,14 @@ public:
     Sickle(FieldPopups& popups, Group& frame, FarmContext& farm, Point at, Cut cut);
 
 private:
+    static constexpr float haloRadius = 30;
+
     bool drag(const TouchEvent& event);
 
     FieldPopups& popups_;
     FarmContext& farm_;
     Cut cut_;
+    Handle<Circle> halo_;
     Handle<Image> sickle_;
     Point grip_;
 };
