@@ -90,6 +90,17 @@ bool Connection::read(std::string_view sql, std::initializer_list<Cell> cells, c
     }
 }
 
+bool Connection::readFirst(std::string_view sql, std::string_view key, const Row& row) const
+{
+    bool found = false;
+    return read(sql, {}, [&](const SQLite::Statement& candidate) {
+        if (!found && std::string_view{candidate.getColumn(0).getText()} == key) {
+            found = true;
+            row(candidate);
+        }
+    });
+}
+
 void Connection::readOrThrow(std::string_view sql, std::initializer_list<Cell> cells, const Row& row) const
 {
     SQLite::Statement statement{database_, std::string{sql}};

@@ -44,6 +44,10 @@ public:
     /// Visits the rows of a query. A failure is logged and answers false, so readers give defaults.
     bool read(std::string_view sql, std::initializer_list<Cell> cells, const Row& row) const;
 
+    /// Like `read`, for the first row in table order whose first column reads as `key`. The cell is
+    /// compared as the text it reads as, so a key written as a bare number is found by its digits.
+    bool readFirst(std::string_view sql, std::string_view key, const Row& row) const;
+
     /// Like `read`, for writers that read before they write: a failure must not be taken for a 0.
     void readOrThrow(std::string_view sql, std::initializer_list<Cell> cells, const Row& row) const;
 

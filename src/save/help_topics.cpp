@@ -2,21 +2,17 @@
 
 #include "save/value_text.hpp"
 
-#include <optional>
-
 namespace velmora::save {
 
 HelpTopics::HelpTopics(Connection& connection) : connection_(connection) {}
 
 bool HelpTopics::shown(std::string_view topic) const
 {
-    std::optional<bool> found;
-    connection_.read("SELECT TYPE, CANSHOWHELP FROM HELPTUT ORDER BY rowid", {},
-                     [&](const SQLite::Statement& row) {
-                         if (!found && std::string_view{row.getColumn(0).getText()} == topic)
-                             found = ValueText::number(row.getColumn(1).getText()) == 0.0;
-                     });
-    return found.value_or(false);
+    bool shown = false;
+    connection_.readFirst(
+        "SELECT TYPE, CANSHOWHELP FROM HELPTUT ORDER BY rowid", topic,
+        [&](const SQLite::Statement& row) { shown = ValueText::number(row.getColumn(1).getText()) == 0.0; });
+    return shown;
 }
 
 bool HelpTopics::markShown(std::string_view topic)

@@ -3,7 +3,6 @@
 #include "save/value_text.hpp"
 
 #include <algorithm>
-#include <optional>
 
 namespace velmora::save {
 
@@ -11,14 +10,13 @@ Plants::Plants(Connection& connection) : connection_(connection) {}
 
 PlantWork Plants::read(std::string_view plant) const
 {
-    std::optional<PlantWork> found;
-    connection_.read(
-        "SELECT NAME, ISFED, COUNT FROM PLANTS ORDER BY rowid", {}, [&](const SQLite::Statement& row) {
-            if (!found && std::string_view{row.getColumn(0).getText()} == plant)
-                found = PlantWork{.working = std::string_view{row.getColumn(1).getText()} == ValueText::yes,
-                                  .feedings = ValueText::count(row.getColumn(2).getText())};
+    PlantWork work;
+    connection_.readFirst(
+        "SELECT NAME, ISFED, COUNT FROM PLANTS ORDER BY rowid", plant, [&](const SQLite::Statement& row) {
+            work = {.working = std::string_view{row.getColumn(1).getText()} == ValueText::yes,
+                    .feedings = ValueText::count(row.getColumn(2).getText())};
         });
-    return found.value_or(PlantWork{});
+    return work;
 }
 
 bool Plants::setWorking(std::string_view plant, bool working)
