@@ -1,6 +1,8 @@
 // The battles as the player meets them: entered, played by taps and drags, won and lost.
 
 #include "battle_scene_fixture.hpp"
+#include "engine/display.hpp"
+#include "engine/image.hpp"
 #include "shell/game.hpp"
 
 #include <SQLiteCpp/Database.h>
@@ -324,6 +326,23 @@ TEST(BattleScene, AWinWhoseUnlockIsNotSavedLeadsOnOnlyOnceItIs)
         EXPECT_EQ(fixture.headless().stagero().getCurrScene(),
                   mendedBeforeTheTap ? "scripts.level4.storyboard" : "scripts.menu");
         EXPECT_EQ(fixture.game().db().levels().canPlay(4), mendedBeforeTheTap);
+    }
+}
+
+TEST(BattleScene, TheEnemiesSheetsStayNamedFromTheStartSoAChangeOfSceneKeepsThemMade)
+{
+    BattleSceneFixture fixture;
+    fixture.enter(level4);
+    // What the change of scene keeps is what some object of the tree names, seen or not.
+    std::set<std::string> named;
+    fixture.game().engine().display().forEachObject([&](const DisplayObject& object) {
+        if (auto* image = dynamic_cast<const Image*>(&object))
+            named.insert(image->path());
+    });
+    for (const EnemyKind& kind : level4.enemyKinds) {
+        if (!kind.sheet)
+            continue;
+        EXPECT_TRUE(named.contains(std::string(kind.sheet->sheet.path))) << kind.sheet->sheet.path;
     }
 }
 

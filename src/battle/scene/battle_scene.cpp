@@ -1,5 +1,6 @@
 #include "battle/scene/battle_scene.hpp"
 
+#include "engine/image.hpp"
 #include "shell/game.hpp"
 
 #include <array>
@@ -34,7 +35,7 @@ BattleScene::BattleScene(const SceneContext& context, const BattleLevelData& lev
     scroll_ = scene.add<Group>();
     front_ = scene.add<Group>();
 
-    preparePictures();
+    preparePictures(scene);
     goals_ = std::make_unique<Goals>(game_);
     overlay_ = std::make_unique<ResultOverlay>(game_, level_, [this] { destroy(); });
     pausePopup_ = std::make_unique<PausePopup>(game_, level_);
@@ -74,7 +75,7 @@ BattleScene::BattleScene(const SceneContext& context, const BattleLevelData& lev
     start();
 }
 
-void BattleScene::preparePictures()
+void BattleScene::preparePictures(Group& scene)
 {
     std::vector<std::string> paths;
     for (const EnemyKind& kind : level_.enemyKinds)
@@ -87,6 +88,12 @@ void BattleScene::preparePictures()
             paths.push_back("assets/level3/" + std::string(tower.image) + ".png");
     }
     game_.preparePictures(paths);
+    // Unseen pictures that name them keep them made while the battle lasts: a change of scene frees
+    // every picture that nothing in the tree names, and the first enemy would wait for its sheet.
+    auto holder = scene.add<Group>();
+    holder->visible = false;
+    for (const std::string& path : paths)
+        holder->add<Image>(path);
 }
 
 BattleScene::~BattleScene()

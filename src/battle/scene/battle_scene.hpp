@@ -39,7 +39,7 @@ public:
 private:
     /// The enemies of the waves and the towers of the shop come later; their pictures are made now,
     /// while the change of scene covers the screen, so that no frame of the battle waits for them.
-    void preparePictures();
+    void preparePictures(Group& scene);
     std::vector<save::Block> writeLayout();
     void makeButtons();
     void start();
