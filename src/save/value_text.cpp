@@ -35,6 +35,27 @@ constexpr std::array occupantTexts{
     std::pair{Occupant::Bucket, std::string_view{"BUCKET"}},
 };
 
+/// The value a table of (value, text) pairs gives a text, or none.
+template <typename Value, std::size_t size>
+std::optional<Value> valueOf(const std::array<std::pair<Value, std::string_view>, size>& texts,
+                             std::string_view text)
+{
+    for (const auto& [value, valueText] : texts)
+        if (valueText == text)
+            return value;
+    return std::nullopt;
+}
+
+template <typename Value, std::size_t size>
+std::optional<std::string_view> textOf(const std::array<std::pair<Value, std::string_view>, size>& texts,
+                                       Value value)
+{
+    for (const auto& [known, valueText] : texts)
+        if (known == value)
+            return valueText;
+    return std::nullopt;
+}
+
 std::string_view trimmed(std::string_view text)
 {
     constexpr std::string_view spaces = " \t\n\r\f\v";
@@ -132,34 +153,22 @@ std::string_view ValueText::blockStateText(BlockState state)
 
 BlockType ValueText::blockType(std::string_view text)
 {
-    for (const auto& [type, typeText] : blockTypeTexts)
-        if (typeText == text)
-            return type;
-    return BlockType::Free;
+    return valueOf(blockTypeTexts, text).value_or(BlockType::Free);
 }
 
 std::string_view ValueText::blockTypeText(BlockType type)
 {
-    for (const auto& [known, typeText] : blockTypeTexts)
-        if (known == type)
-            return typeText;
-    return nil;
+    return textOf(blockTypeTexts, type).value_or(nil);
 }
 
 std::optional<Occupant> ValueText::occupant(std::string_view text)
 {
-    for (const auto& [occupant, occupantText] : occupantTexts)
-        if (occupantText == text)
-            return occupant;
-    return std::nullopt;
+    return valueOf(occupantTexts, text);
 }
 
 std::string_view ValueText::occupantText(Occupant occupant)
 {
-    for (const auto& [known, text] : occupantTexts)
-        if (known == occupant)
-            return text;
-    return occupantTexts.front().second;
+    return textOf(occupantTexts, occupant).value_or(occupantTexts.front().second);
 }
 
 } // namespace velmora::save
