@@ -10,16 +10,8 @@ Connection::Connection(SQLite::Database database) : database_(std::move(database
 
 bool Connection::transaction(const std::function<void()>& action)
 {
-    if (depth_ > 0) {
-        // Joining: the outermost call commits, or undoes everything when this part throws.
-        ++depth_;
-        struct Leave {
-            int& depth;
-            ~Leave() { --depth; }
-        } leave{depth_};
-        action();
-        return true;
-    }
+    if (depth_ > 0)
+        return join(action);
 
     // A log still holding a failed commit is emptied before anything else is written after it.
     if (logUnsure_ && !dropUnsavedLog())
@@ -58,6 +50,18 @@ bool Connection::transaction(const std::function<void()>& action)
         rollBack();
         throw;
     }
+}
+
+bool Connection::join(const std::function<void()>& action)
+{
+    // The outermost call commits, or undoes everything when this part throws.
+    ++depth_;
+    struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+    } leave{depth_};
+    action();
+    return true;
 }
 
 bool Connection::write(std::string_view sql, std::initializer_list<Cell> cells)

@@ -60,6 +60,8 @@ public:
     SQLite::Database& database() { return database_; }
 
 private:
+    /// A transaction called inside another is part of it.
+    bool join(const std::function<void()>& action);
     static void bindAll(SQLite::Statement& statement, std::span<const Cell> cells);
     void rollBack();
     bool dropUnsavedLog();
