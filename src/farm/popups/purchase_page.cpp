@@ -1,11 +1,8 @@
 #include "farm/popups/purchase_page.hpp"
 
-#include "engine/text.hpp"
 #include "farm/farm_store.hpp"
 #include "farm/market_goods.hpp"
 #include "shell/game.hpp"
-
-#include <fmt/format.h>
 
 namespace velmora::farm {
 
@@ -16,14 +13,6 @@ PurchasePage::PurchasePage(Game& game, MarketBuyer& buyer, Order order, std::fun
     if (const auto saved = game.db().points().read())
         points_ = saved->points;
     frame_.addPicture("assets/popup/confirmation.png", {480, 325});
-    // The question alone leaves the player guessing; the order and its price go on the line beneath it.
-    if (auto group = frame_.group()) {
-        auto line = group->add<Text>(fmt::format("{} x {} for {} points", order_.row, order_.quantity,
-                                                 MarketGoods::cost(order_.quantity, order_.price)),
-                                     TextStyle{.font = "Cartoonist", .size = 22});
-        line->color = orderColour;
-        line->setPosition(480, 342);
-    }
     auto button = [this](const char* picture, Point at, std::function<void()> action) {
         auto image = frame_.addPicture(picture, at);
         image->onTouch([](const TouchEvent&) { return true; });

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/geometry.hpp"
 #include "guide/popup_frame.hpp"
 
 #include <functional>
@@ -37,8 +36,6 @@ public:
     bool isOpen() const { return frame_.isOpen(); }
 
     static constexpr std::string_view tooDear = "You don't have enough points to buy";
-    /// The brown of the page's painted question.
-    static constexpr Color orderColour{0.36f, 0.2f, 0.05f, 1};
 
 private:
     void confirm();
