@@ -55,12 +55,10 @@ void BuildPopup::fill(const ShelfTab& tab, Group& list)
 {
     const int level = game_.utility().getLevelId().value_or(0);
     ItemGrid grid{.first = {50, 70}, .across = 100, .down = 150};
-    bool listed = false;
     for (const auto& row : game_.db().store().shelf(tab.shelf)) {
         const auto item = itemOf(tab.shelf, row.name, level);
         if (!item || row.count <= 0)
             continue;
-        listed = true;
         const Point at = grid.next();
         auto icon = TabbedList::addItem(list, tab, row.name, at);
         icon->onTap([this, chosen = *item](const TapEvent&) {
@@ -74,14 +72,6 @@ void BuildPopup::fill(const ShelfTab& tab, Group& list)
         auto count = list.add<Text>(std::to_string(row.count), TextStyle{.font = "Cartoonist", .size = 20});
         count->color = TabbedList::textColour;
         count->setPosition(at.x, at.y + 50);
-    }
-    // A new farm holds nothing to build; an empty panel would leave the player wondering what it is for.
-    if (!listed) {
-        auto hint = list.add<Text>(
-            std::string{emptyHint},
-            TextStyle{.font = "Cartoonist", .size = 20, .wrapWidth = 260, .align = TextStyle::Align::Centre});
-        hint->color = TabbedList::textColour;
-        hint->setPosition(150, 90);
     }
 }
 

@@ -21,10 +21,6 @@ public:
     void close();
     bool isOpen() const { return list_ && list_->isOpen(); }
 
-    /// Shown in place of a list that holds nothing to build.
-    static constexpr std::string_view emptyHint =
-        "Nothing here yet. Buy plants, farms and fields in the market.";
-
     /// The item a store row offers on a tab at a farm level, or none.
     static std::optional<std::string> itemOf(save::Shelf shelf, std::string_view row, int farmLevel);
 
