@@ -59,10 +59,12 @@ public:
 
     SQLite::Database& database() { return database_; }
 
+    /// Binds the cells to the statement's parameters in order: texts as text, numbers as numbers.
+    static void bindAll(SQLite::Statement& statement, std::span<const Cell> cells);
+
 private:
     /// A transaction called inside another is part of it.
     bool join(const std::function<void()>& action);
-    static void bindAll(SQLite::Statement& statement, std::span<const Cell> cells);
     void rollBack();
     bool dropUnsavedLog();
 

@@ -39,6 +39,14 @@ constexpr std::array creations{
 constexpr int firstFarmRowStep = 3;
 constexpr int firstShelfStep = 39;
 
+/// Runs a prepared statement once with these cells, and readies it for the next row.
+void runRow(SQLite::Statement& statement, std::initializer_list<Cell> cells)
+{
+    Connection::bindAll(statement, {cells.begin(), cells.size()});
+    statement.exec();
+    statement.reset();
+}
+
 } // namespace
 
 Seeding::Seeding(Connection& connection, SaveOptions options)
@@ -155,27 +163,18 @@ void Seeding::insertLevels()
 {
     create("LEVELS");
     SQLite::Statement insert{connection_.database(), "INSERT INTO LEVELS VALUES (NULL, ?, ?)"};
-    for (int level = 1; level <= 6; ++level) {
-        insert.bind(1, std::to_string(level));
-        insert.bind(2, std::string{level == 1 ? ValueText::yes : ValueText::no});
-        insert.exec();
-        insert.reset();
-    }
+    for (int level = 1; level <= 6; ++level)
+        runRow(insert, {std::to_string(level), level == 1 ? ValueText::yes : ValueText::no});
 }
 
 void Seeding::insertFields()
 {
     create("FIELDS");
     SQLite::Statement insert{connection_.database(), "INSERT INTO FIELDS VALUES (NULL, ?, ?, ?, ?, ?, ?)"};
-    for (const auto& field : SeedData::fields()) {
-        insert.bind(1, std::string{field.crop});
-        int column = 2;
-        for (const int value :
-             {field.growTime, field.harvestTime, field.price, field.harvestPoints, field.salePoints})
-            insert.bind(column++, std::to_string(value));
-        insert.exec();
-        insert.reset();
-    }
+    for (const auto& field : SeedData::fields())
+        runRow(insert, {field.crop, std::to_string(field.growTime), std::to_string(field.harvestTime),
+                        std::to_string(field.price), std::to_string(field.harvestPoints),
+                        std::to_string(field.salePoints)});
 }
 
 void Seeding::insertMapRows(std::string_view table, const MapShape& shape, int firstRow, int lastRow)
@@ -183,19 +182,11 @@ void Seeding::insertMapRows(std::string_view table, const MapShape& shape, int f
     SQLite::Statement insert{connection_.database(),
                              fmt::format("INSERT INTO {} VALUES (NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?)", table)};
     for (int row = firstRow; row <= lastRow; ++row) {
-        for (int column = 1; column <= shape.width; ++column) {
-            insert.bind(1, std::to_string((row - 1) * shape.width + column));
-            insert.bind(2, std::to_string(row));
-            insert.bind(3, std::to_string(column));
-            insert.bind(4, ValueText::position(shape.x(row, column)));
-            insert.bind(5, ValueText::position(shape.y(row, column)));
-            insert.bind(6, std::string{ValueText::nil});
-            insert.bind(7, std::string{ValueText::nil});
-            insert.bind(8, std::string{ValueText::zero});
-            insert.bind(9, std::string{ValueText::zero});
-            insert.exec();
-            insert.reset();
-        }
+        for (int column = 1; column <= shape.width; ++column)
+            runRow(insert, {std::to_string((row - 1) * shape.width + column), std::to_string(row),
+                            std::to_string(column), ValueText::position(shape.x(row, column)),
+                            ValueText::position(shape.y(row, column)), ValueText::nil, ValueText::nil,
+                            ValueText::zero, ValueText::zero});
     }
 }
 
@@ -205,15 +196,11 @@ void Seeding::setBlocks(std::span<const BlockSeed> blocks)
     SQLite::Statement update{
         connection_.database(),
         "UPDATE LEVELMAP1 SET BLOCKTYPE = ?, BLOCKHAS = ?, CSTATUS = ?, RTIME = ? WHERE rowid = ?"};
-    for (const auto& block : blocks) {
-        update.bind(1, std::string{ValueText::blockTypeText(block.type)});
-        update.bind(2, std::string{block.has.empty() ? ValueText::nil : block.has});
-        update.bind(3, std::string{ValueText::blockStateText(block.state)});
-        update.bind(4, block.stampsTime ? ValueText::timeText(options_.now()) : std::string{ValueText::zero});
-        update.bind(5, block.blockNo);
-        update.exec();
-        update.reset();
-    }
+    for (const auto& block : blocks)
+        runRow(update, {ValueText::blockTypeText(block.type), block.has.empty() ? ValueText::nil : block.has,
+                        ValueText::blockStateText(block.state),
+                        block.stampsTime ? ValueText::timeText(options_.now()) : std::string{ValueText::zero},
+                        block.blockNo});
 }
 
 void Seeding::setTrees()
@@ -250,15 +237,9 @@ void Seeding::insertShelf(int index)
     SQLite::Statement insert{connection_.database(),
                              fmt::format("INSERT INTO {} VALUES (NULL, ?, ?, ?)", Schema::storeTable(shelf))};
     for (const auto& row : rows) {
-        insert.bind(1, std::string{row.name});
-        insert.bind(2, ValueText::countText(row.count));
         // The vegetables' prices have always been bare numbers.
-        if (shelf == Shelf::Veggies)
-            insert.bind(3, row.price);
-        else
-            insert.bind(3, ValueText::countText(row.price));
-        insert.exec();
-        insert.reset();
+        runRow(insert, {row.name, ValueText::countText(row.count),
+                        shelf == Shelf::Veggies ? Cell{row.price} : Cell{ValueText::countText(row.price)}});
     }
 }
 
@@ -267,21 +248,12 @@ void Seeding::insertSmallTables()
     auto& database = connection_.database();
     create("POINTS1");
     SQLite::Statement points{database, "INSERT INTO POINTS1 VALUES (NULL, ?, ?, ?)"};
-    points.bind(1, "LEVEL1");
-    points.bind(2, "500");
-    points.bind(3, "5000");
-    points.exec();
+    runRow(points, {"LEVEL1", "500", "5000"});
 
     create("PLANTS");
     SQLite::Statement plant{database, "INSERT INTO PLANTS VALUES (NULL, ?, ?, ?, ?)"};
-    for (const auto name : SeedData::plants()) {
-        plant.bind(1, std::string{name});
-        plant.bind(2, std::string{ValueText::no});
-        plant.bind(3, std::string{ValueText::zero});
-        plant.bind(4, std::string{ValueText::zero});
-        plant.exec();
-        plant.reset();
-    }
+    for (const auto name : SeedData::plants())
+        runRow(plant, {name, ValueText::no, ValueText::zero, ValueText::zero});
     create("ANIMALFARM");
 }
 
@@ -289,12 +261,8 @@ void Seeding::insertHelpTopics()
 {
     create("HELPTUT");
     SQLite::Statement insert{connection_.database(), "INSERT INTO HELPTUT VALUES (NULL, ?, ?)"};
-    for (const auto topic : SeedData::helpTopics()) {
-        insert.bind(1, std::string{topic});
-        insert.bind(2, std::string{ValueText::one});
-        insert.exec();
-        insert.reset();
-    }
+    for (const auto topic : SeedData::helpTopics())
+        runRow(insert, {topic, ValueText::one});
 }
 
 } // namespace velmora::save
