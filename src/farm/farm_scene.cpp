@@ -14,6 +14,10 @@
 
 namespace velmora::farm {
 
+namespace {
+const std::string music = "audio/gameplaymusic2.mp3";
+}
+
 void registerScenes(SceneTable& table)
 {
     table.add<FarmScene>(std::string{FarmScene::sceneName}, {.resumesOnWake = true});
@@ -30,8 +34,13 @@ FarmScene::FarmScene(const SceneContext& context, const FarmRules& rules)
         goals_ = std::make_unique<Goals>(game);
         gameHelp_ = std::make_unique<GameHelp>(game);
     }
-    if (rules_.opening != Opening::Silent)
+    if (rules_.opening != Opening::Silent) {
         game.loader().unloadAllAudio();
+        // The music starts as the farm shows; it is read now, while the change of scene covers the
+        // screen, so that no frame of the farm waits for it.
+        if (game.db().settings().musicOn())
+            game.loader().loadAudio(music);
+    }
 
     map_ = scene.add<Group>();
     // The land pans as one, and what stands on it moves from block to block: drawn by what the view shows.
@@ -130,7 +139,7 @@ void FarmScene::start()
 void FarmScene::playMusic()
 {
     if (rules_.opening != Opening::Silent)
-        game().utility().playMusic("audio/gameplaymusic2.mp3");
+        game().utility().playMusic(music);
 }
 
 void FarmScene::destroy()
