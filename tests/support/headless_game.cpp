@@ -9,17 +9,16 @@ namespace velmora::testing {
 
 HeadlessGame::HeadlessGame() : HeadlessGame(Options{}) {}
 
-HeadlessGame::HeadlessGame(Options options)
-    : options_(std::move(options)),
-      documents_(options_.documents.empty() ? freshFolder("velmora-test") : options_.documents),
-      ownsDocuments_(options_.documents.empty()),
+HeadlessGame::HeadlessGame(const Options& options)
+    : documents_(options.documents.empty() ? freshFolder("velmora-test") : options.documents),
+      ownsDocuments_(options.documents.empty()),
       engine_(
           HostServices{pictures_, fonts_, audio_, sharing_, services_, SystemInfo{}, documents_.string()}),
-      random_(options_.seed), wallClock_(options_.wallClock)
+      random_(options.seed), wallClock_(options.wallClock)
 {
     shell::registerScenes(scenes_);
-    if (options_.scenes)
-        options_.scenes(scenes_);
+    if (options.scenes)
+        options.scenes(scenes_);
     GameSetup setup{.engine = engine_,
                     .wallClock = WallClock([this] { return wallClock_; }),
                     .random = random_,
@@ -29,7 +28,7 @@ HeadlessGame::HeadlessGame(Options options)
     auto opened = Game::openSavedGame(setup);
     if (!opened.game)
         throw std::runtime_error(opened.error);
-    if (options_.seeded)
+    if (options.seeded)
         for (int step = 1; step <= save::SavedGame::seedingSteps(); ++step)
             opened.game->seedStep(step);
     game_ = std::make_unique<Game>(std::move(setup), std::move(opened.game), scenes_);

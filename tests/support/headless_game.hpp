@@ -23,7 +23,7 @@ public:
     };
 
     HeadlessGame();
-    explicit HeadlessGame(Options options);
+    explicit HeadlessGame(const Options& options);
     ~HeadlessGame();
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
@@ -59,7 +59,6 @@ public:
     bool exited() const { return exited_; }
 
 private:
-    Options options_;
     FakePictures pictures_;
     FakeFonts fonts_;
     FakeAudio audio_;
