@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/battle_player.hpp"
 #include "battle/levels/levels.hpp"
 #include "battle/scene/battle_scene.hpp"
 #include "support/headless_game.hpp"
@@ -24,25 +25,33 @@ public:
     void closeStartHelp();
     void advance(double ms) { headless_.advance(Millis(ms)); }
     void tap(Point at) { headless_.tap(at); }
-    /// Where a block's centre shows on the screen.
-    Point screenOf(int block);
-    /// Taps the block and the buy button of the kind's shop row, dragging the list to it when it lies
-    /// below; false when the block opened no shop or the row is not offered.
-    bool buyByTaps(int block, TowerType type);
-    /// Taps the tower and its popup's upgrade button; false when either could not be reached.
-    bool upgradeByTaps(Tower& tower);
-    /// Where the open popup's upgrade button shows on the screen, if it offers one.
-    std::optional<Point> upgradeButton();
-    /// Free blocks beside the roads, from the roads' ends back.
-    std::vector<int> placesByTheRoad();
-    /// The free block that reaches the most of every road at once, within a grown hero's range.
-    int placeForRam();
-
-    /// Where the open shop's buy button of a kind shows on the screen.
-    std::optional<Point> buyButtonOf(const TowerKind& kind);
+    /// The player who wins battles by taps and drags, playing this one.
+    BattlePlayer& player() { return player_; }
+    Point screenOf(int block) { return player_.screenOf(block); }
+    bool buyByTaps(int block, TowerType type) { return player_.buyByTaps(block, type); }
+    bool upgradeByTaps(Tower& tower) { return player_.upgradeByTaps(tower); }
+    std::optional<Point> upgradeButton() { return player_.upgradeButton(); }
+    std::optional<Point> buyButtonOf(const TowerKind& kind) { return player_.buyButtonOf(kind); }
 
 private:
+    class Hands : public BattleHands {
+    public:
+        explicit Hands(BattleSceneFixture& fixture) : fixture_(fixture) {}
+        Battle* battle() override;
+        DisplayObject& stage() override;
+        void tap(Point at) override { fixture_.tap(at); }
+        void press(Point at) override { fixture_.headless_.press(at); }
+        void move(Point to) override { fixture_.headless_.move(to); }
+        void release(Point at) override { fixture_.headless_.release(at); }
+        void advance(double ms) override { fixture_.advance(ms); }
+
+    private:
+        BattleSceneFixture& fixture_;
+    };
+
     velmora::testing::HeadlessGame headless_;
+    Hands hands_{*this};
+    BattlePlayer player_{hands_};
 };
 
 } // namespace velmora::battle::testing

@@ -39,66 +39,6 @@ TEST(BattleScene, EachBattleIsLostUndefended)
     }
 }
 
-// Builds what the points allow on the blocks that reach the most road, the strongest first; saves
-// for Ram before the last waves, since only he can finish a boss.
-void defend(BattleSceneFixture& fixture, std::vector<int>& places)
-{
-    Battle& battle = fixture.battle();
-    auto offered = [&](TowerType type) -> const TowerKind* {
-        for (const TowerKind* kind : battle.shopRows())
-            if (kind->type == type)
-                return kind;
-        return nullptr;
-    };
-    auto buy = [&](const TowerKind* kind) {
-        // The best place waits for Ram.
-        std::size_t first = kind && kind->type != TowerType::Ram && offered(TowerType::Ram) ? 1 : 0;
-        while (kind && kind->cost <= battle.points() && places.size() > first &&
-               battle.status() == Battle::Status::Playing) {
-            int block = places[first];
-            places.erase(places.begin() + static_cast<std::ptrdiff_t>(first));
-            if (fixture.buyByTaps(block, kind->type))
-                return true;
-        }
-        return false;
-    };
-    auto buyOne = [&] {
-        const TowerKind* ram = offered(TowerType::Ram);
-        if (ram && battle.points() >= ram->cost) {
-            places.insert(places.begin(), fixture.placeForRam());
-            return buy(ram);
-        }
-        if (ram && battle.wavesStarted() >= battle.waveTable().count() - 4)
-            return false;
-        if (battle.points() >= 1000)
-            for (TowerType hero :
-                 {TowerType::Lakshman, TowerType::Hanuman, TowerType::Sugreev, TowerType::Jamvant})
-                if (buy(offered(hero)))
-                    return true;
-        for (TowerType machine : {TowerType::ElectricWave, TowerType::Catapult, TowerType::Cannon,
-                                  TowerType::OtherArrow, TowerType::Arrow})
-            if (buy(offered(machine)))
-                return true;
-        return false;
-    };
-    while (buyOne()) {
-    }
-    // With every place taken, it makes the towers stronger, Ram first.
-    if (!battle.level().upgrades() || places.size() > 1)
-        return;
-    std::vector<Tower*> standing;
-    for (auto& tower : battle.towers())
-        if (tower->onField)
-            standing.push_back(tower.get());
-    std::ranges::stable_partition(standing,
-                                  [](Tower* tower) { return tower->kind().type == TowerType::Ram; });
-    for (Tower* tower : standing) {
-        int price = battle.upgradePrice(*tower);
-        if (price > 0 && price <= battle.points() && battle.status() == Battle::Status::Playing)
-            fixture.upgradeByTaps(*tower);
-    }
-}
-
 TEST(BattleScene, EachBattleIsWonByTapsAndDrags)
 {
     for (const BattleLevelData* level : battleLevels) {
@@ -106,16 +46,7 @@ TEST(BattleScene, EachBattleIsWonByTapsAndDrags)
         BattleSceneFixture fixture;
         fixture.enter(*level);
         fixture.closeStartHelp();
-        Battle::Status end = playOut(fixture, 60 * 60 * 1000, [&] {
-            // Broken towers leave their blocks free again.
-            std::vector<int> places;
-            for (int block : fixture.placesByTheRoad())
-                if (std::ranges::none_of(fixture.battle().towers(), [&](auto& tower) {
-                        return tower->onField && tower->tile() == block;
-                    }))
-                    places.push_back(block);
-            defend(fixture, places);
-        });
+        Battle::Status end = playOut(fixture, 60 * 60 * 1000, [&] { fixture.player().defend(); });
         ASSERT_NE(fixture.scene(), nullptr);
         EXPECT_EQ(end, Battle::Status::Won) << "wave " << fixture.battle().wavesStarted();
     }

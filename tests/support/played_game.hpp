@@ -2,6 +2,7 @@
 
 #include "engine/alerts.hpp"
 #include "host/headless_host.hpp"
+#include "shell/game.hpp"
 
 #include <filesystem>
 #include <functional>
@@ -58,6 +59,8 @@ public:
     /// Every picture or sound that did not load, in order, over every opening.
     const std::vector<std::string>& missing() const { return missing_; }
     host::HeadlessHost& host() { return *host_; }
+    /// The running game, for a test that reads what the screen stands for; it acts only by taps and drags.
+    Game& game() { return *game_; }
 
 private:
     void open();
@@ -65,6 +68,7 @@ private:
 
     std::filesystem::path documents_;
     std::unique_ptr<host::HeadlessHost> host_;
+    Game* game_ = nullptr;
     std::int64_t wallClock_ = 1'700'000'000;
     std::vector<std::string> missing_;
     int opened_ = 0;
