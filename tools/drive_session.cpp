@@ -42,6 +42,23 @@ std::optional<float> number(std::istream& in)
     return std::nullopt;
 }
 
+/// A line of the conversation: its first word, and the rest after the blanks that follow it.
+struct CommandLine {
+    std::string command;
+    std::string rest;
+};
+
+CommandLine split(std::string text)
+{
+    // A line may come from a file with Windows line ends.
+    if (!text.empty() && text.back() == '\r')
+        text.pop_back();
+    const std::size_t start = std::min(text.size(), text.find_first_not_of(" \t"));
+    const std::size_t end = std::min(text.size(), text.find_first_of(" \t", start));
+    return {.command = text.substr(start, end - start),
+            .rest = text.substr(std::min(text.size(), text.find_first_not_of(" \t", end)))};
+}
+
 bool clippedAway(const DisplayObject& object, Point centre)
 {
     for (const Group* up = object.parent(); up; up = up->parent())
@@ -188,14 +205,7 @@ std::string DriveSession::run(const std::string& command, const std::string& res
 
 json DriveSession::answer(const std::string& line)
 {
-    std::string text = line;
-    if (!text.empty() && text.back() == '\r')
-        text.pop_back();
-    const std::size_t start = std::min(text.size(), text.find_first_not_of(" \t"));
-    const std::size_t end = std::min(text.size(), text.find_first_of(" \t", start));
-    const std::string command = text.substr(start, end - start);
-    const std::string rest = text.substr(std::min(text.size(), text.find_first_not_of(" \t", end)));
-
+    const auto [command, rest] = split(line);
     json objects; // null unless the command looked
     const std::string error = command.empty() ? "empty command" : run(command, rest, objects);
 
