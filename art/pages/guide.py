@@ -13,7 +13,7 @@ from kit.finish import inner, label, parchment, shadow, teak, wire  # noqa: E402
 from kit.icons import icon  # noqa: E402
 from kit.ornament import four_corners, rosette  # noqa: E402
 from kit.palette import BRONZE, EMERALD, GOLD, INK, PARCHMENT, PEACOCK, RUBY, SAFFRON, SLATE, TEAK  # noqa: E402
-from kit.svg import at, box, circle, ellipse, group, line, linear, path, polygon, radial, rect, text  # noqa: E402
+from kit.svg import at, box, circle, define, ellipse, group, line, linear, path, polygon, radial, rect, text  # noqa: E402
 from kit.widgets import panel, ribbon  # noqa: E402
 from kit.words import paragraph, width  # noqa: E402
 
@@ -37,8 +37,25 @@ def speech_panel():
     )
 
 
+# Shabari is drawn to her waist; below her shoulders she melts away, so that the popup, which stands
+# above the foot of the screen, shows no hard edge where her figure ends.
+FADE_FROM, FADE_TO = -76, -4
+
+
+def faded(art):
+    ramp = define("linearGradient", [el_stop(0, 1), el_stop(0.5, 0.78), el_stop(1, 0)],
+                  x1=0, y1=FADE_FROM, x2=0, y2=FADE_TO, gradientUnits="userSpaceOnUse")
+    keep = define("mask", rect(-200, -300, 400, 310, ramp), maskUnits="userSpaceOnUse",
+                  x=-200, y=-300, width=400, height=310)
+    return group(art, mask=keep)
+
+
+def el_stop(offset, alpha):
+    return f'<stop offset="{offset}" stop-color="#fff" stop-opacity="{alpha}"/>'
+
+
 def guide(mood):
-    return group(speech_panel(), at(-222, 232, shadow(cast.portrait(mood), 3, 4), scale=1.12))
+    return group(speech_panel(), at(-222, 232, faded(shadow(cast.portrait(mood), 3, 4)), scale=1.12))
 
 
 job("assets/shabari/shabariBgHappy.png", GUIDE)(lambda: guide("happy"))
