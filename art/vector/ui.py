@@ -8,6 +8,7 @@ from kit.ornament import bead, carved, four_corners, lotus, rosette, row, vine
 from kit.palette import AMETHYST, BRONZE, EMERALD, GOLD, INK, PARCHMENT, PEACOCK, RUBY, SAFFRON, SLATE, TEAK, mix
 from kit.svg import at, box, circle, clip, ellipse, group, line, linear, mirrored, path, radial, rect, text
 from kit.widgets import panel, ribbon, setting, star
+from kit.words import width
 
 
 
@@ -202,6 +203,20 @@ CATEGORIES = {
 }
 
 
+# The word sits between the badge and the tab's rim: from x = -12 to 64, centred at 26.
+TAB_ROOM, TAB_WORD = 76, 22
+
+
+def tab_word(words, ramp):
+    """A long word is first drawn a little narrower, then, if it still does not fit, a little smaller."""
+    fit = min(1.0, TAB_ROOM / width(words, TAB_WORD, "Titania"))
+    narrow = max(fit, 0.88)
+    size = TAB_WORD * fit / narrow
+    # Set from its start: librsvg centres a word by its width before the narrowing.
+    start = -width(words, size, "Titania") / 2
+    return at(26, 0, label(start, size * 0.36, words, size, ramp.edge, anchor="start", transform=f"scale({narrow:.3f} 1)"))
+
+
 def category_tab(words):
     ramp, good = CATEGORIES[words]
     w, h = 160, 70
@@ -210,7 +225,7 @@ def category_tab(words):
         [
             setting(w, h, 22, ramp, 4),
             at(-w / 2 + 34, 0, badge, clip(circle(0, 0, 26, "#000"), at(0, 2, produce.GOODS[good](), scale=0.56))),
-            label(28, 8, words, 22, ramp.edge),
+            tab_word(words, ramp),
         ],
         3,
         2.5,
