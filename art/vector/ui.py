@@ -264,12 +264,12 @@ job("assets/popup/velmora.png", (660, 480))(lambda: framed_panel("Velmora", well
 
 
 def confirmation():
+    """Shown over the open market, whose own ribbon names the page: the panel carries none."""
     return group(
         at(0, 6, panel(540, 396, rail=18)),
-        at(0, -162, ribbon("Market", 220)),
         text(0, -52, "Do you want", 34, INK, "Titania"),
         text(0, -12, "to buy this?", 34, INK, "Titania"),
-        at(0, 30, row(-120, 120, 0, 16, bead(2.4))),
+        at(0, 64, row(-120, 120, 0, 16, bead(2.4))),  # below the line the market writes under the question
     )
 
 
