@@ -362,7 +362,7 @@ def icons():
     yield icon('assets/icons/TRIBALGUARD-icon.png', lambda: figure(who('guard')).turn(z=25))
     yield icon('assets/icons/UTENSIL-icon.png', utensils)
     yield icon('assets/icons/WOOD-icon.png', logs)
-    yield Job('assets/sickie.png', (140, 140), [sickle], (70, 110), most=3, shadow=False, group='icons', centred=True)
+    yield Job('assets/sickie.png', (140, 140), [sickle], (70, 110), most=3, margin=3.5, shadow=False, finish=rimmed, group='icons', centred=True)
 
 
 def workshop_icon(kind):
@@ -444,8 +444,29 @@ def logs():
                  for i in range(5)).turn(z=30)
 
 
+# The sickle is dragged over trees and crops, so its blade is a bright polished steel and the whole tool
+# carries a dark rim that holds it apart from green and brown alike.
+BRIGHT_STEEL = along(colour('c8d6ea', .8), colour('f4f8ff', .8), colour('ffffff', .8))
+SICKLE_RIM, SICKLE_RIM_PIXELS = (34, 26, 30), 3.5
+
+
+def rimmed(image):
+    """A dark line round the silhouette, drawn inside the frame's margin."""
+    from PIL import Image
+    from scipy import ndimage
+    rgba = np.asarray(image.convert('RGBA')).astype('f') / 255
+    alpha = rgba[..., 3]
+    distance = ndimage.distance_transform_edt(alpha < .5)
+    rim = np.clip(SICKLE_RIM_PIXELS + .5 - distance, 0, 1) * (1 - alpha)
+    colour_ = np.array(SICKLE_RIM, 'f') / 255
+    rgb = rgba[..., :3] * alpha[..., None] + colour_ * rim[..., None]
+    total = alpha + rim
+    rgb = rgb / np.maximum(total, 1e-4)[..., None]
+    return Image.fromarray((np.clip(np.dstack([rgb, total]), 0, 1) * 255 + .5).astype('uint8'), 'RGBA')
+
+
 def sickle():
-    blade = limb(curve([(0, 0, .3), (.25, 0, .55), (.1, 0, .85), (-.25, 0, .8)], 16), [.06, .045, .012], STEEL, flat=.25, face=(0, 1, 0), rows=16)
+    blade = limb(curve([(0, 0, .3), (.25, 0, .55), (.1, 0, .85), (-.25, 0, .8)], 16), [.06, .045, .012], BRIGHT_STEEL, flat=.25, face=(0, 1, 0), rows=16)
     handle = limb([(0, 0, -.3), (0, 0, .32)], .05, along(*WOOD[1:]), rows=3) + ring((0, 0, .3), .055, .02, GOLD)
     return (blade + handle).turn(y=-20).turn(z=45)
 
