@@ -40,7 +40,7 @@ public:
         game_->start("scripts.menu");
     }
 
-    Game& game() { return *game_; }
+    Game* game() override { return game_.get(); }
 
 private:
     SceneTable scenes_;
@@ -63,7 +63,7 @@ public:
     }
 
     host::HeadlessHost& host() { return host_; }
-    Game& game() { return dynamic_cast<BattleGame*>(host_.game())->game(); }
+    Game& game() { return *host_.game()->game(); }
     Battle& battle() { return *dynamic_cast<BattleScene*>(game().stagero().currentScene())->battle(); }
 
     /// Plays the waves before it with each wave struck down once it has all come, as a strong defence

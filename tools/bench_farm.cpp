@@ -52,7 +52,7 @@ public:
         game_->start("scripts.menu");
     }
 
-    Game& game() { return *game_; }
+    Game* game() override { return game_.get(); }
     /// How long the pictures have taken to release and make, all told.
     std::chrono::duration<double> picturesTime() const { return picturesTime_; }
 
@@ -90,7 +90,7 @@ public:
 
     host::HeadlessHost& host() { return host_; }
     FarmGame& farmGame() { return *dynamic_cast<FarmGame*>(host_.game()); }
-    Game& game() { return farmGame().game(); }
+    Game& game() { return *host_.game()->game(); }
     /// The crops growing on the farm as it was built.
     int crops()
     {

@@ -97,7 +97,7 @@ public:
         game_->start(blankScene);
     }
 
-    Game& game() { return *game_; }
+    Game* game() override { return game_.get(); }
     double picturesMs() const { return picturesMs_; }
 
 private:
@@ -137,7 +137,7 @@ public:
 
     host::HeadlessHost& host() { return host_; }
     WholeGame& whole() { return *dynamic_cast<WholeGame*>(host_.game()); }
-    Game& game() { return whole().game(); }
+    Game& game() { return *host_.game()->game(); }
 
     /// Changes scene and waits for the change to end; returns the build's time apart from its pictures.
     double enter(std::string_view scene, double* picturesMs = nullptr)

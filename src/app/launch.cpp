@@ -35,6 +35,7 @@ public:
 
     std::string sceneName() const override { return game_->stagero().getCurrScene(); }
     void goToScene(const std::string& name) override { game_->stagero().changeSceneWhenIdle({name}); }
+    Game* game() override { return game_.get(); }
 
 private:
     SceneTable scenes_;

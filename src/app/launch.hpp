@@ -11,6 +11,8 @@
 
 namespace velmora {
 
+class Game;
+
 /// What the game needs from whoever runs it, the window or the drive tool.
 struct LaunchContext {
     Engine& engine;
@@ -35,6 +37,8 @@ public:
     virtual std::string sceneName() const { return {}; }
     /// Changes to a scene at once with no effect, as the drive tool's "scene" command asks.
     virtual void goToScene(const std::string& name) { (void)name; }
+    /// The game itself, for the tests that read what it shows; none for a host's stand-in.
+    virtual Game* game() { return nullptr; }
 };
 
 /// Starts the game as it always starts: saved game, music, splash.

@@ -1,17 +1,11 @@
 #include "support/played_game.hpp"
 
 #include "app/launch.hpp"
-#include "battle/battle_scenes.hpp"
 #include "engine/scroll_view.hpp"
-#include "extras/extras_scenes.hpp"
-#include "farm/farm_scenes.hpp"
-#include "frontend/frontend_scenes.hpp"
-#include "shell/shell_scenes.hpp"
 #include "support/fresh_folder.hpp"
 
 #include <algorithm>
 #include <cstdlib>
-#include <stdexcept>
 
 namespace velmora::testing {
 
@@ -24,34 +18,6 @@ std::filesystem::path resources()
     return given && *given ? given : VELMORA_RESOURCES_DIR;
 }
 
-/// The game started as the game starts itself, every scene in its table, held where the test can read it.
-class Started : public RunningGame {
-public:
-    Started(GameSetup setup, std::unique_ptr<save::SavedGame> db) : scenes_(everyScene())
-    {
-        game_ = std::make_unique<Game>(std::move(setup), std::move(db), scenes_);
-        game_->start();
-    }
-
-    std::string sceneName() const override { return game_->stagero().getCurrScene(); }
-    void goToScene(const std::string& name) override { game_->stagero().changeSceneWhenIdle({name}); }
-    Game& game() { return *game_; }
-
-private:
-    static SceneTable everyScene()
-    {
-        SceneTable table;
-        shell::registerScenes(table);
-        frontend::registerScenes(table);
-        farm::registerScenes(table);
-        battle::registerScenes(table);
-        extras::registerScenes(table);
-        return table;
-    }
-
-    SceneTable scenes_;
-    std::unique_ptr<Game> game_;
-};
 } // namespace
 
 PlayedGame::PlayedGame() : documents_(freshFolder("velmora-play"))
@@ -71,20 +37,9 @@ void PlayedGame::open()
     game_ = nullptr;
     host_ = std::make_unique<host::HeadlessHost>(
         host::HeadlessHost::Options{.resources = resources(), .documents = documents_, .now = wallClock_},
-        [this](LaunchContext& context) -> std::unique_ptr<RunningGame> {
-            GameSetup setup{.engine = context.engine,
-                            .wallClock = context.wallClock,
-                            .random = context.random,
-                            .documents = context.documents,
-                            .exitGame = context.exitGame,
-                            .releaseUnusedPictures = context.releaseUnusedPictures,
-                            .preparePictures = context.preparePictures,
-                            .resources = context.resources};
-            auto opened = Game::openSavedGame(setup);
-            if (!opened.game)
-                throw std::runtime_error(opened.error);
-            auto started = std::make_unique<Started>(std::move(setup), std::move(opened.game));
-            game_ = &started->game();
+        [this](LaunchContext& context) {
+            auto started = launchGame(context);
+            game_ = started->game();
             return started;
         });
     ++opened_;
