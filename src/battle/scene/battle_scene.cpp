@@ -81,13 +81,6 @@ void BattleScene::preparePictures(Group& scene)
     for (const EnemyKind& kind : level_.enemyKinds)
         if (kind.sheet)
             paths.emplace_back(kind.sheet->sheet.path);
-    // Unseen pictures that name the enemies' sheets keep them made while the battle lasts: a change of
-    // scene frees every picture that nothing in the tree names, and an enemy's first step would wait for
-    // its sheet. The towers' are made again when the player first buys one.
-    auto holder = scene.add<Group>();
-    holder->visible = false;
-    for (const std::string& path : paths)
-        holder->add<Image>(path);
     for (const TowerKind& tower : level_.towers) {
         if (tower.sheet)
             paths.emplace_back(tower.sheet->sheet.path);
@@ -95,6 +88,12 @@ void BattleScene::preparePictures(Group& scene)
             paths.push_back("assets/level3/" + std::string(tower.image) + ".png");
     }
     game_.preparePictures(paths);
+    // Unseen pictures that name them keep them made while the battle lasts: a change of scene frees
+    // every picture that nothing in the tree names, and the first enemy would wait for its sheet.
+    auto holder = scene.add<Group>();
+    holder->visible = false;
+    for (const std::string& path : paths)
+        holder->add<Image>(path);
 }
 
 BattleScene::~BattleScene()
