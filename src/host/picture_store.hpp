@@ -47,7 +47,6 @@ public:
 private:
     struct Entry {
         std::optional<Size> size;
-        SDL_Surface* surface = nullptr; // kept only until the texture is made
         SDL_Texture* texture = nullptr;
         std::vector<std::uint8_t> alpha; // made on the first opacity question
         int alphaWidth = 0;
@@ -55,8 +54,10 @@ private:
         bool failed = false;
     };
     Entry& known(const std::string& path);
+    std::optional<Size> measure(const std::string& path);
     SDL_Surface* decode(const std::string& path);
-    void makeTexture(Entry& entry);
+    /// Marks a picture that cannot be read, and tells of it once.
+    void fail(Entry& entry, const std::string& path);
 
     std::filesystem::path resources_;
     std::function<void(const std::string&)> missing_;
