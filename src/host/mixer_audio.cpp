@@ -62,10 +62,16 @@ MixerAudio::MixerAudio(std::filesystem::path resources, bool silent,
 
 MixerAudio::~MixerAudio()
 {
-    if (open_)
+    if (open_) {
         Mix_HaltChannel(-1);
-    for (auto& [id, chunk] : sounds_)
-        Mix_FreeChunk(chunk);
+        Mix_HaltMusic();
+    }
+    for (auto& [id, sound] : sounds_) {
+        if (sound.chunk)
+            Mix_FreeChunk(sound.chunk);
+        if (sound.stream)
+            Mix_FreeMusic(sound.stream);
+    }
     if (open_) {
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -75,14 +81,22 @@ MixerAudio::~MixerAudio()
 Audio::SoundId MixerAudio::load(const std::string& path)
 {
     const auto file = resourceFile(resources_, path);
-    Mix_Chunk* chunk = open_ && file ? Mix_LoadWAV(file->c_str()) : nullptr;
-    if (!chunk) {
+    Sound sound;
+    if (open_ && file) {
+        std::error_code unknown;
+        const std::uintmax_t bytes = std::filesystem::file_size(*file, unknown);
+        if (!unknown && bytes >= streamedFromBytes)
+            sound.stream = Mix_LoadMUS(file->c_str());
+        else
+            sound.chunk = Mix_LoadWAV(file->c_str());
+    }
+    if (!sound.chunk && !sound.stream) {
         spdlog::warn("sound {} cannot be read", path);
         if (missing_)
             missing_(path);
         return 0;
     }
-    sounds_[next_] = chunk;
+    sounds_[next_] = sound;
     return next_++;
 }
 
@@ -91,7 +105,13 @@ void MixerAudio::dispose(SoundId sound)
     auto it = sounds_.find(sound);
     if (it == sounds_.end())
         return;
-    Mix_FreeChunk(it->second); // this stops the channels that play it
+    if (it->second.chunk)
+        Mix_FreeChunk(it->second.chunk); // this stops the channels that play it
+    if (it->second.stream) {
+        Mix_FreeMusic(it->second.stream); // this halts it if it plays
+        if (sound == streamSound_)
+            streamChannel_ = -1;
+    }
     sounds_.erase(it);
 }
 
@@ -100,36 +120,68 @@ int MixerAudio::play(SoundId sound, int channel, int loops)
     auto it = sounds_.find(sound);
     if (it == sounds_.end())
         return -1;
-    return Mix_PlayChannel(channel, it->second, loops);
+    if (it->second.chunk)
+        return Mix_PlayChannel(channel, it->second.chunk, loops);
+    // Music counts the plays through it, where a channel counts the repeats after the first.
+    if (Mix_PlayMusic(it->second.stream, loops < 0 ? -1 : loops + 1) != 0)
+        return -1;
+    streamHeldBySuspend_ = false;
+    streamSound_ = sound;
+    // Each play of a piece has its own number, so that whoever started the one before cannot stop this one.
+    streamChannel_ = channels + streamPlays_++ % streamChannelNumbers;
+    return streamChannel_;
 }
 
 void MixerAudio::stop(int channel)
 {
-    if (open_ && channel >= -1 && channel < channels)
+    if (!open_)
+        return;
+    if (channel >= -1 && channel < channels)
         Mix_HaltChannel(channel);
+    if (channel == -1 || isStreamChannel(channel)) {
+        Mix_HaltMusic();
+        streamChannel_ = -1;
+    }
 }
 
 void MixerAudio::pause(int channel)
 {
-    if (open_ && channel >= -1 && channel < channels)
+    if (!open_)
+        return;
+    if (channel >= -1 && channel < channels)
         Mix_Pause(channel);
+    if (channel == -1 || isStreamChannel(channel))
+        Mix_PauseMusic();
 }
 
 void MixerAudio::resume(int channel)
 {
-    if (open_ && channel >= -1 && channel < channels)
+    if (!open_)
+        return;
+    if (channel >= -1 && channel < channels)
         Mix_Resume(channel);
+    if (channel == -1 || isStreamChannel(channel))
+        Mix_ResumeMusic();
 }
 
 void MixerAudio::setVolume(int channel, float volume)
 {
-    if (open_ && channel >= -1 && channel < channels)
-        Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    if (!open_)
+        return;
+    const int level = static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
+    if (channel >= -1 && channel < channels)
+        Mix_Volume(channel, level);
+    if (channel == -1 || isStreamChannel(channel))
+        Mix_VolumeMusic(level);
 }
 
 bool MixerAudio::isActive(int channel)
 {
-    return open_ && channel >= 0 && channel < channels && Mix_Playing(channel) != 0;
+    if (!open_)
+        return false;
+    if (isStreamChannel(channel))
+        return Mix_PlayingMusic() != 0;
+    return channel >= 0 && channel < channels && Mix_Playing(channel) != 0;
 }
 
 int MixerAudio::durationMs(SoundId sound)
@@ -137,7 +189,9 @@ int MixerAudio::durationMs(SoundId sound)
     auto it = sounds_.find(sound);
     if (it == sounds_.end())
         return 0;
-    const double frames = static_cast<double>(it->second->alen) / (bytesPerSample_ * outputChannels_);
+    if (it->second.stream)
+        return static_cast<int>(std::lround(std::max(0.0, Mix_MusicDuration(it->second.stream)) * 1000));
+    const double frames = static_cast<double>(it->second.chunk->alen) / (bytesPerSample_ * outputChannels_);
     return static_cast<int>(std::lround(frames * 1000.0 / frequency_));
 }
 
@@ -151,6 +205,10 @@ void MixerAudio::suspend()
             heldBySuspend_.insert(channel);
         }
     }
+    if (Mix_PlayingMusic() && !Mix_PausedMusic()) {
+        Mix_PauseMusic();
+        streamHeldBySuspend_ = true;
+    }
 }
 
 void MixerAudio::wake()
@@ -158,6 +216,9 @@ void MixerAudio::wake()
     for (int channel : heldBySuspend_)
         Mix_Resume(channel);
     heldBySuspend_.clear();
+    if (streamHeldBySuspend_)
+        Mix_ResumeMusic();
+    streamHeldBySuspend_ = false;
 }
 
 } // namespace velmora::host

@@ -2,6 +2,7 @@
 
 #include "engine/host.hpp"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -9,12 +10,15 @@
 #include <string>
 
 struct Mix_Chunk;
+struct _Mix_Music;
 
 namespace velmora::host {
 
 /// The game's sounds through SDL_mixer: each file decoded once into memory and played on numbered channels.
-/// Without a sound device it opens SDL's silent one, so that the game runs on, mute, and still knows
-/// how long each sound lasts.
+/// A long piece of music is not decoded whole but streamed from its file, on a channel numbered past the
+/// others; one such piece plays at a time, and starting another ends the first, whose channel then no
+/// longer answers. Without a sound device it opens SDL's silent one, so that the game runs on, mute, and
+/// still knows how long each sound lasts.
 class MixerAudio : public Audio {
 public:
     /// silent opens no real device, as for the drive tool; missing is told of files that do not load.
@@ -39,6 +43,9 @@ public:
     void wake();
     bool open() const { return open_; }
     static constexpr int channels = 32;
+    /// A file at least this large is streamed: about twenty seconds of music, which decoded whole would
+    /// hold three and a half megabytes.
+    static constexpr std::uintmax_t streamedFromBytes = 320 * 1024;
 
 private:
     std::filesystem::path resources_;
@@ -47,9 +54,20 @@ private:
     int frequency_ = 44100;
     int outputChannels_ = 2;
     int bytesPerSample_ = 2;
+    struct Sound {
+        Mix_Chunk* chunk = nullptr;
+        _Mix_Music* stream = nullptr;
+    };
+    bool isStreamChannel(int channel) const { return channel >= channels && channel == streamChannel_; }
+
     SoundId next_ = 1;
-    std::map<SoundId, Mix_Chunk*> sounds_;
+    std::map<SoundId, Sound> sounds_;
     std::set<int> heldBySuspend_;
+    SoundId streamSound_ = 0; // the streamed piece last started, and its channel while it lasts
+    int streamChannel_ = -1;
+    static constexpr int streamChannelNumbers = 64;
+    int streamPlays_ = 0;
+    bool streamHeldBySuspend_ = false;
 };
 
 } // namespace velmora::host

@@ -13,9 +13,9 @@ namespace velmora::testing {
 namespace {
 
 /// Half a second of silence as a plain WAV file: 8000 frames a second, 16 bits, one channel.
-void writeSilence(const std::filesystem::path& file)
+void writeSilence(const std::filesystem::path& file, std::uint32_t frames)
 {
-    constexpr std::uint32_t frames = 4000, bytes = frames * 2;
+    const std::uint32_t bytes = frames * 2;
     std::ofstream out(file, std::ios::binary);
     auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
@@ -111,7 +111,8 @@ TestResources::TestResources()
             pixel[3] = 255;
         }
     half.write(folder_ / "pictures" / "half.png");
-    writeSilence(folder_ / "audio" / "beep.wav");
+    writeSilence(folder_ / "audio" / "beep.wav", 4000);
+    writeSilence(folder_ / "audio" / "hum.wav", 200'000); // long enough to be streamed
 }
 
 TestResources::~TestResources()
