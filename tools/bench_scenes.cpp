@@ -443,8 +443,8 @@ struct Figures {
     std::vector<SceneFigures> scenes;
     Spread commit;
     double peakMiB = 0;
-    double changesBeforeMiB = 0, changesHalfwayMiB = 0, changesAfterMiB = 0, changesMs = 0;
-    memory::Heap changesBefore, changesAfter;
+    double menuFirstMiB = 0, menuMiddleMiB = 0, menuLastMiB = 0, changesMs = 0;
+    memory::Heap menuFirstHeap, menuLastHeap;
     double dayBeforeMiB = 0, dayAfterMiB = 0, dayMs = 0;
 };
 
@@ -592,7 +592,8 @@ Figures measureAll()
             return figures;
         figures.commit = measureCommit(player);
 
-        // 200 changes of scene, round the menu, the farm and the battles, each scene drawn once there.
+        // 200 changes of scene, round the menu, the farm and the battles, each scene drawn once there. The
+        // memory is read each time the menu stands again, so that the readings compare the same scene.
         std::vector<SceneKind> kinds = sceneKinds();
         auto change = [&](int i) {
             player.enter(kinds[static_cast<std::size_t>(i) % kinds.size()].scene);
@@ -603,17 +604,22 @@ Figures measureAll()
         };
         for (int i = 0; i < static_cast<int>(kinds.size()); ++i)
             change(i);
-        figures.changesBeforeMiB = memory::residentMiB();
-        figures.changesBefore = memory::heap();
+        std::vector<double> menuMiB;
+        std::vector<memory::Heap> menuHeap;
         auto start = Clock::now();
         for (int i = 0; i < 200; ++i) {
             change(i);
-            if (i == 99)
-                figures.changesHalfwayMiB = memory::residentMiB();
+            if (i % static_cast<int>(kinds.size()) == 0) {
+                menuMiB.push_back(memory::residentMiB());
+                menuHeap.push_back(memory::heap());
+            }
         }
         figures.changesMs = msSince(start);
-        figures.changesAfterMiB = memory::residentMiB();
-        figures.changesAfter = memory::heap();
+        figures.menuFirstMiB = menuMiB.front();
+        figures.menuMiddleMiB = menuMiB[menuMiB.size() / 2];
+        figures.menuLastMiB = menuMiB.back();
+        figures.menuFirstHeap = menuHeap.front();
+        figures.menuLastHeap = menuHeap.back();
 
         // A day of game time on the farm, drawn once a game minute.
         player.enter(farm::FarmScene::sceneName);
@@ -735,11 +741,12 @@ void registerSceneTable()
         "memory/200SceneChanges", kMillisecond, [] { return figures().changesMs; },
         [] {
             const Figures& f = figures();
-            return Counters{{"beforeMiB", f.changesBeforeMiB},
-                            {"after100MiB", f.changesHalfwayMiB},
-                            {"afterMiB", f.changesAfterMiB},
-                            {"heapUsedGrowthMiB", f.changesAfter.usedMiB - f.changesBefore.usedMiB},
-                            {"mappedGrowthMiB", f.changesAfter.mappedMiB - f.changesBefore.mappedMiB}};
+            // The menu's resident memory at its first, middle and last visit of the 200.
+            return Counters{{"menuFirstMiB", f.menuFirstMiB},
+                            {"menuMiddleMiB", f.menuMiddleMiB},
+                            {"menuLastMiB", f.menuLastMiB},
+                            {"heapUsedGrowthMiB", f.menuLastHeap.usedMiB - f.menuFirstHeap.usedMiB},
+                            {"mappedGrowthMiB", f.menuLastHeap.mappedMiB - f.menuFirstHeap.mappedMiB}};
         });
     row(
         "memory/farm24GameHours", kMillisecond, [] { return figures().dayMs; },
