@@ -53,6 +53,7 @@ std::unique_ptr<RunningGame> launchGame(LaunchContext& context)
                     .exitGame = context.exitGame,
                     .releaseUnusedPictures = context.releaseUnusedPictures,
                     .preparePictures = context.preparePictures,
+                    .layOutForWindow = context.layOutForWindow,
                     .resources = context.resources};
     auto opened = Game::openSavedGame(setup);
     // A saved game that cannot be used stops the start; the host tells the player and exits with 1.

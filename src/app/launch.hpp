@@ -27,6 +27,9 @@ struct LaunchContext {
     std::function<void()> releaseUnusedPictures;
     /// Reads and makes the named pictures now, so that no later frame waits for them.
     std::function<void(const std::vector<std::string>&)> preparePictures;
+    /// A scene is about to be built: the screen takes the window's whole shape, margins and all. The
+    /// scene already running keeps the box it was laid out for, scaled into a window that has changed shape.
+    std::function<void()> layOutForWindow;
 };
 
 /// The game while it runs; destroying it ends everything it started.

@@ -46,8 +46,14 @@ void DesktopHost::run(const Launcher& launch)
     Renderer renderer(window.renderer(), pictures, fonts);
     WindowInput input(engine);
 
-    Letterbox letterbox = window.letterbox();
-    engine.display().setScreen(letterbox.visible, 1 / letterbox.pixelsPerUnit);
+    // The running scene keeps the box it was laid out for when the window changes shape; the next scene
+    // built gets the window's whole shape.
+    ScreenFit fit(window.size());
+    const auto showFit = [&] {
+        engine.display().setScreen(fit.laidOut(), 1 / fit.letterbox().pixelsPerUnit);
+        renderer.invalidate();
+    };
+    showFit();
     bool running = true;
     Random random(seed);
     LaunchContext context{
@@ -58,7 +64,12 @@ void DesktopHost::run(const Launcher& launch)
         .resources = resources_,
         .exitGame = [&running] { running = false; },
         .releaseUnusedPictures = [&] { pictures.keepOnly(picturesInUse(engine.display())); },
-        .preparePictures = [&](const std::vector<std::string>& paths) { pictures.prepare(paths); }};
+        .preparePictures = [&](const std::vector<std::string>& paths) { pictures.prepare(paths); },
+        .layOutForWindow =
+            [&] {
+                if (fit.layOutAnew())
+                    showFit();
+            }};
     auto game = launch(context);
 
     bool suspended = false;
@@ -72,7 +83,7 @@ void DesktopHost::run(const Launcher& launch)
         for (; have && running; have = SDL_PollEvent(&event) != 0) {
             int pointWidth = 0, pointHeight = 0;
             SDL_GetWindowSize(&window.window(), &pointWidth, &pointHeight);
-            switch (input.handle(event, letterbox, pointWidth, pointHeight)) {
+            switch (input.handle(event, fit.letterbox(), pointWidth, pointHeight)) {
             case WindowInput::Outcome::Quit:
                 engine.system(SystemEvent::Exit);
                 running = false;
@@ -95,8 +106,8 @@ void DesktopHost::run(const Launcher& launch)
                 lastFrame = nextFrame = Clock::now();
                 break;
             case WindowInput::Outcome::Resized:
-                letterbox = window.letterbox();
-                engine.display().setScreen(letterbox.visible, 1 / letterbox.pixelsPerUnit);
+                fit.resize(window.size());
+                showFit();
                 break;
             case WindowInput::Outcome::Uncovered:
                 renderer.invalidate();
@@ -112,7 +123,8 @@ void DesktopHost::run(const Launcher& launch)
         gameTime += std::min(longestStep, std::chrono::duration_cast<Millis>(now - lastFrame));
         lastFrame = now;
         engine.frame(gameTime);
-        if (renderer.draw(engine.display().drawList(), letterbox, &engine.display()))
+        window.drawInto(fit.letterbox());
+        if (renderer.draw(engine.display().drawList(), fit.letterbox(), &engine.display()))
             window.present();
 
         nextFrame += framePeriod;

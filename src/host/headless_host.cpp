@@ -59,11 +59,23 @@ public:
           audio(options.resources, events, std::move(clock)), sharing(events), services(&events),
           engine(HostServices{pictures, fonts, audio, sharing, services,
                               SystemInfo{.deviceId = deviceId(documents, options.seed)}, documents.string()}),
-          renderer(window.renderer(), pictures, fonts), random(options.seed)
+          renderer(window.renderer(), pictures, fonts), random(options.seed), fit(window.size())
     {
         pictures.setRenderer(&window.renderer());
-        const Letterbox box = window.letterbox();
-        engine.display().setScreen(box.visible, 1 / box.pixelsPerUnit);
+        showFit();
+    }
+
+    void showFit()
+    {
+        engine.display().setScreen(fit.laidOut(), 1 / fit.letterbox().pixelsPerUnit);
+        renderer.invalidate();
+    }
+
+    /// Draws the screen as the window does each frame; false when nothing changed since the last time.
+    bool draw()
+    {
+        window.drawInto(fit.letterbox());
+        return renderer.draw(engine.display().drawList(), fit.letterbox(), &engine.display());
     }
 
     InstanceLock lock;
@@ -76,6 +88,7 @@ public:
     Engine engine;
     Renderer renderer;
     Random random;
+    ScreenFit fit;
 };
 
 HeadlessHost::HeadlessHost(Options options, const Launcher& launch) : options_(std::move(options))
@@ -108,8 +121,12 @@ HeadlessHost::HeadlessHost(Options options, const Launcher& launch) : options_(s
             },
         .releaseUnusedPictures =
             [this] { parts_->pictures.keepOnly(picturesInUse(parts_->engine.display())); },
-        .preparePictures =
-            [this](const std::vector<std::string>& paths) { parts_->pictures.prepare(paths); }});
+        .preparePictures = [this](const std::vector<std::string>& paths) { parts_->pictures.prepare(paths); },
+        .layOutForWindow =
+            [this] {
+                if (parts_->fit.layOutAnew())
+                    parts_->showFit();
+            }});
     game_ = launch(*context_);
 }
 
@@ -192,8 +209,7 @@ bool HeadlessHost::draw(bool force)
 {
     if (force)
         parts_->renderer.invalidate();
-    const bool drawn = parts_->renderer.draw(parts_->engine.display().drawList(), parts_->window.letterbox(),
-                                             &parts_->engine.display());
+    const bool drawn = parts_->draw();
     if (drawn)
         parts_->window.finish();
     return drawn;
@@ -202,8 +218,7 @@ bool HeadlessHost::draw(bool force)
 bool HeadlessHost::shot(const std::filesystem::path& file)
 {
     parts_->renderer.invalidate();
-    parts_->renderer.draw(parts_->engine.display().drawList(), parts_->window.letterbox(),
-                          &parts_->engine.display());
+    parts_->draw();
     return parts_->window.savePng(file.string());
 }
 

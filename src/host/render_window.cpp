@@ -65,12 +65,22 @@ RenderWindow::~RenderWindow()
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-Letterbox RenderWindow::letterbox() const
+WindowSize RenderWindow::size() const
 {
-    int pixelWidth = 0, pixelHeight = 0, pointWidth = 0, pointHeight = 0;
-    SDL_GetRendererOutputSize(renderer_, &pixelWidth, &pixelHeight);
-    SDL_GetWindowSize(window_, &pointWidth, &pointHeight);
-    return Letterbox::fit(pixelWidth, pixelHeight, pointWidth, pointHeight);
+    WindowSize size;
+    SDL_GetRendererOutputSize(renderer_, &size.pixelWidth, &size.pixelHeight);
+    SDL_GetWindowSize(window_, &size.pointWidth, &size.pointHeight);
+    return size;
+}
+
+void RenderWindow::drawInto(const Letterbox& letterbox)
+{
+    // Nothing is drawn outside the viewport, so a picture larger than the box leaves the bars black.
+    const SDL_Rect area{letterbox.areaLeft, letterbox.areaTop, letterbox.areaWidth, letterbox.areaHeight};
+    SDL_Rect now{};
+    SDL_RenderGetViewport(renderer_, &now);
+    if (now.x != area.x || now.y != area.y || now.w != area.w || now.h != area.h)
+        SDL_RenderSetViewport(renderer_, &area);
 }
 
 void RenderWindow::present()
@@ -93,8 +103,13 @@ bool RenderWindow::savePng(const std::string& file)
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!shot)
         return false;
+    // Pixels are read from within the viewport: the whole window, bars included, is read from a whole one.
+    SDL_Rect area{};
+    SDL_RenderGetViewport(renderer_, &area);
+    SDL_RenderSetViewport(renderer_, nullptr);
     bool saved =
         SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
+    SDL_RenderSetViewport(renderer_, &area);
     // Every pixel of the window is opaque; the read may carry the buffer's own alpha.
     if (saved) {
         auto* bytes = static_cast<Uint8*>(shot->pixels);

@@ -23,8 +23,11 @@ public:
 
     SDL_Window& window() { return *window_; }
     SDL_Renderer& renderer() { return *renderer_; }
-    /// Where the logical screen lies in the window as it is now.
-    Letterbox letterbox() const;
+    /// The window's sizes as they are now.
+    WindowSize size() const;
+    /// Draws the frames that follow into the letterbox's area; the bars beside it stay black. Asked before
+    /// each frame is drawn, since the system sets the drawing back to the whole window when it changes shape.
+    void drawInto(const Letterbox& letterbox);
     void present();
     /// Waits until the renderer has carried out everything asked of it.
     void finish();

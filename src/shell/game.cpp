@@ -84,4 +84,10 @@ void Game::releaseUnusedPictures()
         setup_.releaseUnusedPictures();
 }
 
+void Game::layOutForWindow()
+{
+    if (setup_.layOutForWindow)
+        setup_.layOutForWindow();
+}
+
 } // namespace velmora

@@ -36,6 +36,9 @@ struct GameSetup {
     std::function<void()> releaseUnusedPictures;
     /// Reads and makes the named pictures now, so that no later frame waits for them.
     std::function<void(const std::vector<std::string>&)> preparePictures;
+    /// A scene is about to be built: the screen takes the window's whole shape, which may differ from the
+    /// one the running scene was laid out for.
+    std::function<void()> layOutForWindow;
     /// Where the level files lie; the build's resource folder when empty.
     std::filesystem::path resources;
     GameConstants constants = GameConstants::ofBuild();
@@ -84,6 +87,8 @@ public:
     void releaseUnusedPictures();
     /// A scene names the pictures it will show later (the enemies of its waves, the towers of its shop).
     void preparePictures(const std::vector<std::string>& paths);
+    /// Called before a scene is built, so that its margins are those of the window as it is now.
+    void layOutForWindow();
 
     /// One T for the whole run, made on first use: what a scene keeps across its own rebuilds,
     /// such as Shabari knowing that Rama has come to the farm.

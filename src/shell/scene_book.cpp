@@ -16,6 +16,7 @@ bool SceneManager::openPopUp(std::string_view name, std::function<void()> onClos
     if (popup_)
         return showError("Could not load more then 1 popup.");
     const std::string popupName(name);
+    // A popup is laid out in the box of the scene beneath it, so the screen keeps its shape here.
     freshView(popupView_, {0, 0});
     restackViews();
     Handle<Group> group;
@@ -113,6 +114,8 @@ void SceneManager::showBookPage(int page, std::any params)
     freshView(prevView_, {-W, 0});
     freshView(nextView_, {W, 0});
     restackViews();
+    // The pages are built anew, for the window as it is now.
+    game_.layOutForWindow();
     const auto place = [this](int number, Handle<Group>& view, std::unique_ptr<Scene>& scene,
                               Handle<Group>& group, std::string& role, std::any with) {
         role = std::string(noScene);

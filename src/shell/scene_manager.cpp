@@ -149,6 +149,8 @@ bool SceneManager::loadIntoNext(const std::string& name, std::any params)
     loaded_ = nullptr;
     freshView(nextView_, {W, 0});
     restackViews();
+    // The incoming scene is laid out for the window as it is now; the outgoing one was for the window then.
+    game_.layOutForWindow();
     Handle<Group> group;
     next_ = build(name, *nextView_, std::move(params), group);
     if (!next_)
