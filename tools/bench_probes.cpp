@@ -12,6 +12,7 @@
 #include <dlfcn.h>
 #include <fstream>
 #include <malloc.h>
+#include <png.h>
 #include <spawn.h>
 #include <stdexcept>
 #include <sys/wait.h>
@@ -42,23 +43,31 @@ struct LoadClock {
 };
 LoadClock loadClock; // the bench's own: the game holds none
 
-/// Times one load, the outermost only when a load makes another.
-template <class Call> auto timed(const std::string& what, Call&& call)
+/// A load that one call begins and another ends, the outermost only when a load makes another.
+Clock::time_point loadBegan;
+void beginLoad()
 {
-    if (loadClock.depth++ > 0) {
-        auto result = call();
-        --loadClock.depth;
-        return result;
-    }
-    auto start = Clock::now();
-    auto result = call();
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    --loadClock.depth;
+    if (loadClock.depth++ == 0)
+        loadBegan = Clock::now();
+}
+void endLoad(const std::string& what)
+{
+    if (--loadClock.depth > 0)
+        return;
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - loadBegan).count();
     loadClock.totalMs += ms;
     if (ms > loadClock.longestMs) {
         loadClock.longestMs = ms;
         loadClock.longestWhat = what;
     }
+}
+
+/// Times one load made by one call.
+template <class Call> auto timed(const std::string& what, Call&& call)
+{
+    beginLoad();
+    auto result = call();
+    endLoad(what);
     return result;
 }
 
@@ -207,6 +216,32 @@ SDL_Texture* SDL_CreateTextureFromSurface(SDL_Renderer* renderer, SDL_Surface* s
         surface ? "a texture of " + std::to_string(surface->w) + "x" + std::to_string(surface->h)
                 : std::string("a texture");
     return velmora::bench::timed(what, [&] { return make(renderer, surface); });
+}
+// A picture read row by row into its texture: from the reader's making to its end.
+png_structp png_create_read_struct(png_const_charp version, png_voidp error, png_error_ptr onError,
+                                   png_error_ptr onWarning)
+{
+    static auto* make =
+        velmora::bench::real<png_structp(png_const_charp, png_voidp, png_error_ptr, png_error_ptr)>(
+            "png_create_read_struct");
+    velmora::bench::beginLoad();
+    png_structp png = make(version, error, onError, onWarning);
+    if (!png)
+        velmora::bench::endLoad("a picture read by rows");
+    return png;
+}
+void png_destroy_read_struct(png_structpp png, png_infopp info, png_infopp endInfo)
+{
+    static auto* destroy =
+        velmora::bench::real<void(png_structpp, png_infopp, png_infopp)>("png_destroy_read_struct");
+    const bool made = png && *png;
+    std::string what = "a picture read by rows";
+    if (made && info && *info)
+        what = "a picture of " + std::to_string(png_get_image_width(*png, *info)) + "x" +
+               std::to_string(png_get_image_height(*png, *info)) + " read by rows";
+    destroy(png, info, endInfo);
+    if (made)
+        velmora::bench::endLoad(what);
 }
 Mix_Chunk* Mix_LoadWAV(const char* file)
 {

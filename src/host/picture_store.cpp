@@ -1,5 +1,6 @@
 #include "host/picture_store.hpp"
 
+#include "host/png_rows.hpp"
 #include "host/resource_path.hpp"
 
 #include <SDL.h>
@@ -142,21 +143,47 @@ SDL_Texture* PictureStore::texture(const std::string& path)
     Entry& entry = known(path);
     if (entry.failed || entry.texture || !renderer_)
         return entry.texture;
-    SDL_Surface* surface = decode(path);
-    if (!surface) {
+    const auto file = resourceFile(resources_, path);
+    PngRows rows(file ? *file : std::filesystem::path{});
+    entry.texture = rows.ok() ? textureByRows(rows) : textureOfWhole(path);
+    if (!entry.texture) {
         fail(entry, path);
         return nullptr;
     }
-    entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, surface->w,
-                                      surface->h);
-    if (entry.texture)
-        SDL_UpdateTexture(entry.texture, nullptr, surface->pixels, surface->pitch);
-    SDL_FreeSurface(surface);
-    if (entry.texture) {
-        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
-    }
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
     return entry.texture;
+}
+
+SDL_Texture* PictureStore::textureByRows(PngRows& rows)
+{
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             rows.width(), rows.height());
+    if (!texture)
+        return nullptr;
+    constexpr int bandRows = 64;
+    std::vector<std::uint8_t> band(static_cast<std::size_t>(rows.width()) * 4 * bandRows);
+    for (int top = 0; !rows.done();) {
+        const int read = rows.read(band.data(), bandRows);
+        if (read == 0) {
+            SDL_DestroyTexture(texture);
+            return nullptr;
+        }
+        const SDL_Rect strip{0, top, rows.width(), read};
+        SDL_UpdateTexture(texture, &strip, band.data(), rows.width() * 4);
+        top += read;
+    }
+    return texture;
+}
+
+SDL_Texture* PictureStore::textureOfWhole(const std::string& path)
+{
+    SDL_Surface* surface = decode(path);
+    if (!surface)
+        return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    return texture;
 }
 
 void PictureStore::releaseExcept(const std::set<std::string>& inUse)

@@ -16,6 +16,8 @@ struct SDL_Texture;
 
 namespace velmora::host {
 
+class PngRows;
+
 /// The game's pictures, read from the resource folder by path and shared by path.
 /// Every picture holds 2 pixels to the unit, so its natural size is half its pixel size.
 class PictureStore : public Pictures {
@@ -56,6 +58,9 @@ private:
     Entry& known(const std::string& path);
     std::optional<Size> measure(const std::string& path);
     SDL_Surface* decode(const std::string& path);
+    /// A PNG goes to its texture a band of rows at a time; any other picture is decoded whole first.
+    SDL_Texture* textureByRows(PngRows& rows);
+    SDL_Texture* textureOfWhole(const std::string& path);
     /// Marks a picture that cannot be read, and tells of it once.
     void fail(Entry& entry, const std::string& path);
 
