@@ -459,6 +459,9 @@ void measureScene(Player& player, BareLoop& bare, const SceneKind& kind, SceneFi
         player.enter(blankScene);
         player.waitForChange();
         host.wait(Millis(1000));
+        // The GL driver lets go of the textures freed since the last frame only when it draws the next one,
+        // which the game does every sixtieth of a second and the waits here do not.
+        host.draw(true);
         if (round == 0)
             memory::resetPeak(); // what the scene before held is gone
         double pictures = 0;
