@@ -21,22 +21,26 @@ struct Villagers::Villager {
 
 const std::array<Villagers::Look, 2>& Villagers::looks()
 {
-    static const std::array<Look, 2> made{
-        Look{{"assets/others/TRIBALMALE.png", 64, 100, 16},
-             {{.name = "lrd", .start = 1, .count = 7},
-              {.name = "rlu", .start = 8, .count = 7},
-              {.name = "static", .start = 15, .count = 2, .time = 14000}},
-             420,
-             13,
-             Millis{60000}},
-        Look{{"assets/others/TRIBALFEMALE.png", 68, 100, 16},
-             {{.name = "rlu", .start = 1, .count = 7},
-              {.name = "lrd", .start = 8, .count = 7},
-              {.name = "static", .start = 15, .count = 2, .time = 10000}},
-             390,
-             12,
-             Millis{120000}},
-    };
+    // Made by a function of its own: GCC's optimiser, inlining the array's clean-up into this one, takes
+    // the strings for uninitialised.
+    static const std::array<Look, 2> made = [] {
+        return std::array<Look, 2>{
+            Look{{"assets/others/TRIBALMALE.png", 64, 100, 16},
+                 {{.name = "lrd", .start = 1, .count = 7},
+                  {.name = "rlu", .start = 8, .count = 7},
+                  {.name = "static", .start = 15, .count = 2, .time = 14000}},
+                 420,
+                 13,
+                 Millis{60000}},
+            Look{{"assets/others/TRIBALFEMALE.png", 68, 100, 16},
+                 {{.name = "rlu", .start = 1, .count = 7},
+                  {.name = "lrd", .start = 8, .count = 7},
+                  {.name = "static", .start = 15, .count = 2, .time = 10000}},
+                 390,
+                 12,
+                 Millis{120000}},
+        };
+    }();
     return made;
 }
 
