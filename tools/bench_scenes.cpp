@@ -445,7 +445,7 @@ struct Figures {
     double peakMiB = 0;
     double menuFirstMiB = 0, menuMiddleMiB = 0, menuLastMiB = 0, changesMs = 0;
     memory::Heap menuFirstHeap, menuLastHeap;
-    double dayBeforeMiB = 0, dayAfterMiB = 0, dayMs = 0;
+    double dayBeforeMiB = 0, dayHalfwayMiB = 0, dayAfterMiB = 0, dayMs = 0;
 };
 
 void measureScene(Player& player, BareLoop& bare, const SceneKind& kind, SceneFigures& figures)
@@ -634,6 +634,8 @@ Figures measureAll()
         for (int minute = 0; minute < 24 * 60; ++minute) {
             player.host().wait(Millis(60'000));
             player.host().draw(true);
+            if (minute == 12 * 60)
+                figures.dayHalfwayMiB = memory::residentMiB();
         }
         figures.dayMs = msSince(start);
         figures.dayAfterMiB = memory::residentMiB();
@@ -754,7 +756,9 @@ void registerSceneTable()
     row(
         "memory/farm24GameHours", kMillisecond, [] { return figures().dayMs; },
         [] {
-            return Counters{{"beforeMiB", figures().dayBeforeMiB}, {"afterMiB", figures().dayAfterMiB}};
+            return Counters{{"beforeMiB", figures().dayBeforeMiB},
+                            {"after12hMiB", figures().dayHalfwayMiB},
+                            {"afterMiB", figures().dayAfterMiB}};
         });
 }
 
