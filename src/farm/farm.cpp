@@ -148,8 +148,15 @@ void Farm::finishBuild(Group& sky)
         rules_.womanFromLastRow ? std::optional<Villagers::Way>{{.home = 886, .steps = 13}} : std::nullopt;
     villagers_ = std::make_unique<Villagers>(
         context_, [this](int villager, int request) { openBarter(villager, request); }, womanWay);
-    if (rules_.heroesOnLevelTwo && context_.level() == 2)
+    // The plants and heroes come onto the land a moment after the build: their pictures are made now,
+    // while the change of scene covers the screen, and not in the frames that first show them.
+    std::vector<std::string> coming = plants_->picturesToCome();
+    if (rules_.heroesOnLevelTwo && context_.level() == 2) {
         heroesPresent();
+        for (const Heroes::Hero hero : Heroes::all)
+            coming.push_back(Heroes::lookOf(hero).sheet.path);
+    }
+    context_.game().holdPictures(sky, coming);
 }
 
 void Farm::ramaComes()

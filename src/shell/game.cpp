@@ -1,5 +1,7 @@
 #include "shell/game.hpp"
 
+#include "engine/image.hpp"
+
 #include <cmath>
 #include <spdlog/spdlog.h>
 
@@ -76,6 +78,17 @@ void Game::preparePictures(const std::vector<std::string>& paths)
 {
     if (setup_.preparePictures)
         setup_.preparePictures(paths);
+}
+
+void Game::holdPictures(Group& scene, const std::vector<std::string>& paths)
+{
+    preparePictures(paths);
+    // Unseen pictures that name them keep them made while the scene lasts: a change of scene frees every
+    // picture that nothing in the tree names, and the first frame to show one would wait for it.
+    auto holder = scene.add<Group>();
+    holder->visible = false;
+    for (const std::string& path : paths)
+        holder->add<Image>(path);
 }
 
 void Game::releaseUnusedPictures()

@@ -87,6 +87,8 @@ public:
     void releaseUnusedPictures();
     /// A scene names the pictures it will show later (the enemies of its waves, the towers of its shop).
     void preparePictures(const std::vector<std::string>& paths);
+    /// Prepares the pictures and keeps them made for as long as scene, a group of the scene, lasts.
+    void holdPictures(Group& scene, const std::vector<std::string>& paths);
     /// Called before a scene is built, so that its margins are those of the window as it is now.
     void layOutForWindow();
 

@@ -213,6 +213,21 @@ TEST_F(FarmSceneTest, TheSecondLevelIsPlayedTowardsTwentyThousand)
     EXPECT_EQ(farm().shabari()->block(), 347) << "she stands beside Rama while he stays";
 }
 
+TEST_F(FarmSceneTest, TheHeroesSheetsAreNamedFromTheBuildSoTheirFirstStepsWaitForNoPicture)
+{
+    db().settings().setFarmLevel(2);
+    enter();
+    // What a change of scene makes ahead, and keeps, is what some object of the tree names, seen or not.
+    std::set<std::string> named;
+    visit(headless().engine().stage(), [&](DisplayObject& object) {
+        if (auto* image = dynamic_cast<Image*>(&object))
+            named.insert(image->path());
+    });
+    for (const Heroes::Hero hero : Heroes::all)
+        EXPECT_TRUE(named.contains(Heroes::lookOf(hero).sheet.path)) << Heroes::lookOf(hero).sheet.path;
+    EXPECT_TRUE(named.contains("assets/others/ARROWPLANTfalse.png"));
+}
+
 TEST_F(FarmSceneTest, RamaArrivesAfterTheFirstWin)
 {
     enter();

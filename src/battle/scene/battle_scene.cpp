@@ -87,13 +87,7 @@ void BattleScene::preparePictures(Group& scene)
         if (!tower.image.empty())
             paths.push_back("assets/level3/" + std::string(tower.image) + ".png");
     }
-    game_.preparePictures(paths);
-    // Unseen pictures that name them keep them made while the battle lasts: a change of scene frees
-    // every picture that nothing in the tree names, and the first enemy would wait for its sheet.
-    auto holder = scene.add<Group>();
-    holder->visible = false;
-    for (const std::string& path : paths)
-        holder->add<Image>(path);
+    game_.holdPictures(scene, paths);
 }
 
 BattleScene::~BattleScene()

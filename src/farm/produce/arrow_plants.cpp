@@ -22,6 +22,7 @@ struct ArrowPlants::Plant {
 namespace {
 constexpr Millis placingDelay{1003};
 constexpr Millis cartWorkTime{60000};
+constexpr const char* workerSheet = "assets/others/tribalPlant.png";
 } // namespace
 
 ArrowPlants::ArrowPlants(FarmContext& farm, FieldPopups& popups)
@@ -51,6 +52,24 @@ void ArrowPlants::place(MapBlock& block)
     });
 }
 
+std::string ArrowPlants::pictureOf(const Plant& plant)
+{
+    if (plant.chariot)
+        return "assets/others/CHARIOTtrue.png";
+    return fmt::format("assets/others/{}{}.png", plant.kind->name, plant.bought);
+}
+
+std::vector<std::string> ArrowPlants::picturesToCome() const
+{
+    std::vector<std::string> pictures;
+    for (const auto& [name, plant] : plants_) {
+        pictures.push_back(pictureOf(*plant));
+        if (plant->bought && !plant->chariot)
+            pictures.emplace_back(workerSheet);
+    }
+    return pictures;
+}
+
 void ArrowPlants::show(Plant& plant)
 {
     const MapBlock& block = *plant.block;
@@ -58,13 +77,13 @@ void ArrowPlants::show(Plant& plant)
     if (plant.image)
         plant.image->removeSelf();
     if (plant.chariot) {
-        plant.image = front.add<Image>("assets/others/CHARIOTtrue.png");
+        plant.image = front.add<Image>(pictureOf(plant));
         plant.image->xScale = -1;
         plant.image->setPosition(block.position.x - 10, block.position.y - 90);
         return;
     }
     const bool cart = !plant.kind->makesArrows;
-    plant.image = front.add<Image>(fmt::format("assets/others/{}{}.png", plant.kind->name, plant.bought));
+    plant.image = front.add<Image>(pictureOf(plant));
     plant.image->setPosition(block.position.x - (cart ? 10 : 0), block.position.y - (cart ? 60 : 30));
     plant.image->setHitMask(HitMask{plant.image->path()});
     plant.image->onTap([this, &plant](const TapEvent&) {
@@ -74,7 +93,7 @@ void ArrowPlants::show(Plant& plant)
     });
     if (!plant.bought)
         return;
-    plant.worker = front.add<Sprite>(SpriteSheet{"assets/others/tribalPlant.png", 95, 85.5f, 7},
+    plant.worker = front.add<Sprite>(SpriteSheet{workerSheet, 95, 85.5f, 7},
                                      std::vector<Sequence>{{.name = "anim1", .start = 1, .count = 7}});
     plant.worker->setPosition(plant.image->x - (cart ? 130 : 100), plant.image->y - (cart ? 20 : 0));
     // An arrow plant left at work goes on from the start, and gives its arrows at the end.

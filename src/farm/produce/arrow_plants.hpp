@@ -7,6 +7,8 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace velmora::farm {
 
@@ -21,6 +23,8 @@ public:
 
     /// A plant as the saved game keeps it, shown once every block is laid.
     void place(MapBlock& block);
+    /// The pictures of the plants placed so far, which come onto the land a moment later.
+    std::vector<std::string> picturesToCome() const;
     /// Inside the purchase: the plant's block is saved as bought.
     void recordPurchase(std::string_view name);
     /// Once saved: the locked plant on the map becomes a bought one with its worker.
@@ -28,6 +32,7 @@ public:
 
 private:
     struct Plant;
+    static std::string pictureOf(const Plant& plant);
     void show(Plant& plant);
     void onTap(Plant& plant);
     void feed(Plant& plant);

@@ -12,6 +12,7 @@ namespace velmora::farm {
 class Heroes {
 public:
     enum Hero { Rama, Lakshman, Hanuman, Jambavant, Sugreev };
+    static constexpr Hero all[] = {Rama, Lakshman, Hanuman, Jambavant, Sugreev};
 
     explicit Heroes(FarmContext& farm);
     ~Heroes();
