@@ -94,6 +94,8 @@ void Farm::place(MapBlock& block)
         orchard_->placeSaved(block);
         break;
     case BlockType::Farm:
+        if (const FarmKind* kind = findFarmKind(block.has.value_or("")))
+            coming_.push_back(AnimalFarm::pictureOf(*kind));
         timers_.after(buildingDelay, [this, blockNo] { farms_->place(land_->block(blockNo), true); });
         break;
     case BlockType::PotteryPlant:
@@ -125,6 +127,8 @@ void Farm::place(MapBlock& block)
         guard_->place();
         break;
     case BlockType::Hut:
+        coming_.emplace_back(Hut::pictureOf(Hut::opens(block, context_.level())));
+        coming_.emplace_back(ShabariWalk::sheet);
         timers_.after(buildingDelay, [this, blockNo] {
             hut_ = std::make_unique<Hut>(context_, land_->block(blockNo));
             shabari_ = std::make_unique<ShabariWalk>(context_, blockNo);
@@ -148,14 +152,16 @@ void Farm::finishBuild(Group& sky)
         rules_.womanFromLastRow ? std::optional<Villagers::Way>{{.home = 886, .steps = 13}} : std::nullopt;
     villagers_ = std::make_unique<Villagers>(
         context_, [this](int villager, int request) { openBarter(villager, request); }, womanWay);
-    // The plants and heroes come onto the land a moment after the build: their pictures are made now,
-    // while the change of scene covers the screen, and not in the frames that first show them.
+    // The buildings, plants and heroes come onto the land a moment after the build: their pictures are
+    // made now, while the change of scene covers the screen, and not in the frames that first show them.
     std::vector<std::string> coming = plants_->picturesToCome();
     if (rules_.heroesOnLevelTwo && context_.level() == 2) {
         heroesPresent();
         for (const Heroes::Hero hero : Heroes::all)
             coming.push_back(Heroes::lookOf(hero).sheet.path);
     }
+    coming.insert(coming.end(), coming_.begin(), coming_.end());
+    coming_.clear();
     context_.game().holdPictures(sky, coming);
 }
 

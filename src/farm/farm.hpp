@@ -117,6 +117,7 @@ private:
     /// Shabari, placed a moment after the build, goes to meet Rama if he is already here.
     bool ramaCame_ = false;
     Timers timers_;
+    std::vector<std::string> coming_; // the pictures of what the build places a moment later
 };
 
 } // namespace velmora::farm

@@ -9,8 +9,7 @@ Hut::Hut(FarmContext& farm, MapBlock& block)
     : farm_(farm), block_(block), front_(farm.land().layer(Grid::frontBlock(block.blockNo))),
       timers_(farm.scheduler()), transitions_(farm.game().engine().transitionRunner())
 {
-    // A hut left open at the first level's win stays open, even if its row was never written.
-    open_ = block.state == save::BlockState::On || farm.level() == 2;
+    open_ = opens(block, farm.level());
     if (open_ && block.state != save::BlockState::On)
         farm.game().db().farmMap().openHut(block.blockNo);
     farm.land().markFootprint(block.blockNo);
@@ -28,7 +27,7 @@ void Hut::showHut()
 {
     if (hut_)
         hut_->removeSelf();
-    hut_ = front_.add<Image>(open_ ? "assets/others/HUTtrue.png" : "assets/others/HUTfalse.png");
+    hut_ = front_.add<Image>(std::string{pictureOf(open_)});
     hut_->setPosition(block_.position.x, block_.position.y - 30);
     // Only the hut itself answers, not the clear parts of its picture.
     hut_->setHitMask(HitMask{hut_->path()});

@@ -11,6 +11,15 @@ namespace velmora::farm {
 class Hut {
 public:
     Hut(FarmContext& farm, MapBlock& block);
+    /// A hut left open at the first level's win stays open, even if its row was never written.
+    static bool opens(const MapBlock& block, int level)
+    {
+        return block.state == save::BlockState::On || level == 2;
+    }
+    static std::string_view pictureOf(bool open)
+    {
+        return open ? "assets/others/HUTtrue.png" : "assets/others/HUTfalse.png";
+    }
 
     /// Rama has come: the hut opens and is saved open.
     void open();

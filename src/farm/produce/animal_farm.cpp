@@ -8,12 +8,17 @@
 
 namespace velmora::farm {
 
+std::string AnimalFarm::pictureOf(const FarmKind& kind)
+{
+    return "assets/others/" + std::string{kind.farmRow} + "true.png";
+}
+
 AnimalFarm::AnimalFarm(FarmContext& farm, MapBlock& block, const FarmKind& kind,
                        std::function<void(AnimalFarm&)> onTap, std::function<void(Animal&)> openMeter)
     : farm_(farm), kind_(kind), blockNo_(block.blockNo),
       layer_(farm.land().layer(Grid::frontBlock(block.blockNo))), openMeter_(std::move(openMeter))
 {
-    image_ = layer_.add<Image>("assets/others/" + std::string{kind.farmRow} + "true.png");
+    image_ = layer_.add<Image>(pictureOf(kind));
     image_->setPosition(block.position.x, block.position.y - 30);
     const float halfWidth = image_->width() / 2;
     const float halfHeight = image_->height() / 2;

@@ -14,6 +14,7 @@ public:
     AnimalFarm(FarmContext& farm, MapBlock& block, const FarmKind& kind,
                std::function<void(AnimalFarm&)> onTap, std::function<void(Animal&)> openMeter);
 
+    static std::string pictureOf(const FarmKind& kind);
     const FarmKind& kind() const { return kind_; }
     int blockNo() const { return blockNo_; }
     int count() const { return static_cast<int>(animals_.size()); }

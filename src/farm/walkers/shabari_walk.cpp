@@ -24,8 +24,7 @@ ShabariWalk::ShabariWalk(FarmContext& farm, int hutBlock) : farm_(farm), timers_
                                     {.name = "lru", .start = 6, .count = 5},
                                     {.name = "lrd", .start = 11, .count = 5},
                                     {.name = "rld", .start = 16, .count = 5}};
-    auto sprite = first.layer->add<Sprite>(SpriteSheet{"assets/others/SHABARIANIMATION.png", 58, 90, 20},
-                                           std::move(sequences));
+    auto sprite = first.layer->add<Sprite>(SpriteSheet{sheet, 58, 90, 20}, std::move(sequences));
     const Point at = first.standPoint();
     sprite->setPosition(at.x, at.y);
     walker_ = std::make_unique<Walker>(farm, sprite, path_[0]);

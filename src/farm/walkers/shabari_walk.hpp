@@ -12,6 +12,7 @@ namespace velmora::farm {
 class ShabariWalk {
 public:
     ShabariWalk(FarmContext& farm, int hutBlock);
+    static constexpr const char* sheet = "assets/others/SHABARIANIMATION.png";
 
     /// Rama is here: she halts beside him the next time she passes, and returns 300 s later.
     void ramaCame();
