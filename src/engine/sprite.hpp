@@ -78,4 +78,14 @@ private:
     std::function<void()> ended_;
 };
 
+/// A sprite that takes a touch only on the pixels that its frame draws: where frames overlap, as the
+/// animals of a full pen or the tall towers of a battle do, a tap goes to what is under the finger, not to
+/// whichever frame lies on top.
+class MaskedSprite : public Sprite {
+public:
+    using Sprite::Sprite;
+
+    bool hitsLocal(Point local) const override;
+};
+
 } // namespace velmora

@@ -1,6 +1,7 @@
 // Touches and taps by the input rules: what lies under the press, what takes it, drags and shapes.
 #include "engine/scroll_view.hpp"
 #include "engine/shapes.hpp"
+#include "engine/sprite.hpp"
 #include "engine_fixture.hpp"
 
 #include <string>
@@ -150,6 +151,31 @@ TEST_F(Input, WithMultitouchOffASecondFingerIsIgnored)
     press({200, 270}, 0);
     press({700, 270}, 1);
     EXPECT_EQ(fingers, (std::vector<int>{0, 1}));
+}
+
+/// A sheet of two frames side by side, each drawn only on the half that faces the other.
+struct TwoFramePictures : velmora::Pictures {
+    std::optional<Size> size(const std::string&) override { return Size{200, 100}; }
+    float opacityAt(const std::string&, Point uv) override { return uv.x >= 0.25f && uv.x < 0.75f ? 1 : 0; }
+};
+struct NoFonts : velmora::Fonts {
+    Size measure(const std::string&, const TextStyle&) override { return {}; }
+};
+
+TEST(MaskedSprite, TakesTouchesOnlyWhereItsFrameIsDrawn)
+{
+    TwoFramePictures pictures;
+    NoFonts fonts;
+    Display display{pictures, fonts};
+    auto sheep = display.stage().add<MaskedSprite>(
+        SpriteSheet{"pen.png", 100, 100, 2},
+        std::vector<Sequence>{{.name = "one", .start = 1}, {.name = "two", .start = 2}});
+    EXPECT_TRUE(sheep->hitsLocal({25, 0}));
+    EXPECT_FALSE(sheep->hitsLocal({-25, 0}));
+    EXPECT_FALSE(sheep->hitsLocal({75, 0})); // beyond the frame
+    sheep->setSequence("two");
+    EXPECT_TRUE(sheep->hitsLocal({-25, 0}));
+    EXPECT_FALSE(sheep->hitsLocal({25, 0}));
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "engine/display.hpp"
 #include "farm/produce/animal_countdown.hpp"
-#include "farm/produce/animal_sprite.hpp"
 #include "farm/produce/barter_requests.hpp"
 #include "support/fake_host.hpp"
 
@@ -46,29 +45,6 @@ TEST(BarterRequests, HorsesAndDraws)
     EXPECT_EQ(firstLevel.size(), 20u);
     EXPECT_EQ(*firstLevel.rbegin(), 20);
     EXPECT_EQ(secondLevel.size(), 24u);
-}
-
-/// A sheet of two frames side by side, each drawn only on the half that faces the other.
-class TwoFramePictures : public testing::FakePictures {
-public:
-    float opacityAt(const std::string&, Point uv) override { return uv.x >= 0.25f && uv.x < 0.75f ? 1 : 0; }
-};
-
-TEST(AnimalSprite, TakesTouchesOnlyWhereItsFrameIsDrawn)
-{
-    TwoFramePictures pictures;
-    pictures.sizes["pen.png"] = {200, 100};
-    testing::FakeFonts fonts;
-    Display display{pictures, fonts};
-    auto sheep = display.stage().add<AnimalSprite>(
-        SpriteSheet{"pen.png", 100, 100, 2},
-        std::vector<Sequence>{{.name = "one", .start = 1}, {.name = "two", .start = 2}});
-    EXPECT_TRUE(sheep->hitsLocal({25, 0}));
-    EXPECT_FALSE(sheep->hitsLocal({-25, 0}));
-    EXPECT_FALSE(sheep->hitsLocal({75, 0})); // beyond the frame
-    sheep->setSequence("two");
-    EXPECT_TRUE(sheep->hitsLocal({-25, 0}));
-    EXPECT_FALSE(sheep->hitsLocal({25, 0}));
 }
 
 } // namespace

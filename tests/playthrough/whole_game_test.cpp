@@ -180,6 +180,9 @@ TEST(WholeGame, FromTheFirstStartToTheLastWin)
     EXPECT_TRUE(game.waitForScene("scripts.menu", 20000)) << game.scene();
     EXPECT_EQ(game.opened(), 6);
     EXPECT_EQ(game.missing(), std::vector<std::string>{});
+    // The player loses a battle now and then; when a tall tower's clear parts took the taps meant for the
+    // blocks behind it, it lost eleven.
+    EXPECT_LE(battles.retries(), 3);
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("the whole game: %d farm moves, %d towers, %d retries, %.1f s\n", farm.moves(),
                 battles.towers(), battles.retries(), seconds);

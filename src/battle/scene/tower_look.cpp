@@ -11,13 +11,16 @@ TowerLook::TowerLook(Engine& engine, Group& tile, const Tower& tower, bool shows
     Place at = tower.position();
     const TowerKind& kind = tower.kind();
     if (kind.sheet) {
-        sprite_ = tile.add<Sprite>(spriteSheetOf(kind.sheet->sheet), throwingSequences(*kind.sheet));
+        sprite_ = tile.add<MaskedSprite>(spriteSheetOf(kind.sheet->sheet), throwingSequences(*kind.sheet));
         body_ = sprite_;
     } else {
-        body_ = tile.add<Image>("assets/level3/" + std::string(kind.image) + ".png");
+        auto image = tile.add<Image>("assets/level3/" + std::string(kind.image) + ".png");
+        image->setHitMask(HitMask{image->path()});
+        body_ = image;
     }
     body_->setPosition(at.x, at.y);
-    // Its own tap opens its popup, so the block beneath gets none.
+    // A tap on the tower itself opens its popup, so the block beneath gets none; one on the clear parts of
+    // a tall tower's picture goes on to the block that shows through them.
     body_->onTap([tapped = std::move(tapped)](const TapEvent&) {
         tapped();
         return true;

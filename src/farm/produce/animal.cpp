@@ -1,6 +1,5 @@
 #include "farm/produce/animal.hpp"
 
-#include "farm/produce/animal_sprite.hpp"
 #include "farm/produce/crop_kinds.hpp"
 #include "farm/produce/growth_clock.hpp"
 #include "shell/game.hpp"
@@ -41,7 +40,7 @@ Animal::Animal(FarmContext& farm, const FarmKind& kind, const Place& place, cons
     : farm_(farm), kind_(kind), farmBlock_(place.farmBlock), slot_(place.slot),
       openMeter_(std::move(openMeter)), timers_(farm.scheduler()), wool_(farm.scheduler())
 {
-    sprite_ = place.layer.add<AnimalSprite>(sheetOf(kind.animal), sequencesOf(kind.animal));
+    sprite_ = place.layer.add<MaskedSprite>(sheetOf(kind.animal), sequencesOf(kind.animal));
     sprite_->setPosition(place.at.x, place.at.y);
     sprite_->onTap([this](const TapEvent&) {
         if (!farm_.mapTapSwallowed())
