@@ -136,10 +136,30 @@ void Sprite::draw(DrawContext& context, const Transform& toScreen, float parentA
     context.quad(texture_, toScreen, contentBox(), colour, uv);
 }
 
+MaskedSprite::MaskedSprite(SpriteSheet sheet, std::vector<Sequence> sequences, float reach)
+    : Sprite(std::move(sheet), std::move(sequences)), reach_(reach)
+{}
+
 bool MaskedSprite::hitsLocal(Point local) const
 {
+    if (!contentBox().contains(local) || !display())
+        return false;
+    if (drawnAt(local))
+        return true;
+    if (reach_ <= 0)
+        return false;
+    const float r = reach_, d = reach_ * 0.7f;
+    for (const Point step : {Point{r, 0}, Point{-r, 0}, Point{0, r}, Point{0, -r}, Point{d, d}, Point{-d, d},
+                             Point{d, -d}, Point{-d, -d}})
+        if (drawnAt({local.x + step.x, local.y + step.y}))
+            return true;
+    return false;
+}
+
+bool MaskedSprite::drawnAt(Point local) const
+{
     const Box box = contentBox();
-    if (!box.contains(local) || !display())
+    if (!box.contains(local))
         return false;
     Pictures& pictures = display()->pictures();
     const auto sheet = pictures.size(label());

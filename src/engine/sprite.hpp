@@ -78,14 +78,19 @@ private:
     std::function<void()> ended_;
 };
 
-/// A sprite that takes a touch only on the pixels that its frame draws: where frames overlap, as the
-/// animals of a full pen or the tall towers of a battle do, a tap goes to what is under the finger, not to
-/// whichever frame lies on top.
+/// A sprite that takes a touch only on the pixels that its frame draws, or within reach units of one:
+/// where frames overlap, as the animals of a full pen or the tall towers of a battle do, a tap goes to
+/// what is under the finger, not to whichever frame lies on top. A reach keeps a moving figure easy to tap
+/// between its limbs.
 class MaskedSprite : public Sprite {
 public:
-    using Sprite::Sprite;
+    MaskedSprite(SpriteSheet sheet, std::vector<Sequence> sequences, float reach = 0);
 
     bool hitsLocal(Point local) const override;
+
+private:
+    bool drawnAt(Point local) const;
+    float reach_;
 };
 
 } // namespace velmora

@@ -176,6 +176,12 @@ TEST(MaskedSprite, TakesTouchesOnlyWhereItsFrameIsDrawn)
     sheep->setSequence("two");
     EXPECT_TRUE(sheep->hitsLocal({-25, 0}));
     EXPECT_FALSE(sheep->hitsLocal({25, 0}));
+
+    auto hero = display.stage().add<MaskedSprite>(SpriteSheet{"pen.png", 100, 100, 2},
+                                                  std::vector<Sequence>{{.name = "one", .start = 1}}, 10.0f);
+    EXPECT_TRUE(hero->hitsLocal({-5, 0})) << "within reach of a drawn pixel";
+    EXPECT_FALSE(hero->hitsLocal({-25, 0}));
+    EXPECT_FALSE(hero->hitsLocal({55, 0})) << "never outside the frame";
 }
 
 } // namespace

@@ -3,6 +3,10 @@
 #include "battle/scene/sprite_sheets.hpp"
 
 namespace velmora::battle {
+namespace {
+/// How near a drawn pixel of a hero's frame a tap may land and still be his.
+constexpr float heroReach = 8;
+} // namespace
 
 TowerLook::TowerLook(Engine& engine, Group& tile, const Tower& tower, bool showsWear,
                      std::function<void()> tapped)
@@ -11,7 +15,8 @@ TowerLook::TowerLook(Engine& engine, Group& tile, const Tower& tower, bool shows
     Place at = tower.position();
     const TowerKind& kind = tower.kind();
     if (kind.sheet) {
-        sprite_ = tile.add<MaskedSprite>(spriteSheetOf(kind.sheet->sheet), throwingSequences(*kind.sheet));
+        sprite_ = tile.add<MaskedSprite>(spriteSheetOf(kind.sheet->sheet), throwingSequences(*kind.sheet),
+                                         heroReach);
         body_ = sprite_;
     } else {
         auto image = tile.add<Image>("assets/level3/" + std::string(kind.image) + ".png");
