@@ -154,15 +154,15 @@ void Farm::finishBuild(Group& sky)
         context_, [this](int villager, int request) { openBarter(villager, request); }, womanWay);
     // The buildings, plants and heroes come onto the land a moment after the build: their pictures are
     // made now, while the change of scene covers the screen, and not in the frames that first show them.
-    std::vector<std::string> coming = plants_->picturesToCome();
+    const std::vector<std::string> plants = plants_->picturesToCome();
+    coming_.insert(coming_.end(), plants.begin(), plants.end());
     if (rules_.heroesOnLevelTwo && context_.level() == 2) {
         heroesPresent();
         for (const Heroes::Hero hero : Heroes::all)
-            coming.push_back(Heroes::lookOf(hero).sheet.path);
+            coming_.push_back(Heroes::lookOf(hero).sheet.path);
     }
-    coming.insert(coming.end(), coming_.begin(), coming_.end());
+    context_.game().holdPictures(sky, coming_);
     coming_.clear();
-    context_.game().holdPictures(sky, coming);
 }
 
 void Farm::ramaComes()

@@ -132,47 +132,40 @@ int MixerAudio::play(SoundId sound, int channel, int loops)
     return streamChannel_;
 }
 
-void MixerAudio::stop(int channel)
+template <class OnChunks, class OnStream>
+void MixerAudio::onChannel(int channel, OnChunks&& onChunks, OnStream&& onStream)
 {
     if (!open_)
         return;
     if (channel >= -1 && channel < channels)
-        Mix_HaltChannel(channel);
-    if (channel == -1 || isStreamChannel(channel)) {
+        onChunks(channel);
+    if (channel == -1 || isStreamChannel(channel))
+        onStream();
+}
+
+void MixerAudio::stop(int channel)
+{
+    onChannel(channel, Mix_HaltChannel, [this] {
         Mix_HaltMusic();
         streamChannel_ = -1;
-    }
+    });
 }
 
 void MixerAudio::pause(int channel)
 {
-    if (!open_)
-        return;
-    if (channel >= -1 && channel < channels)
-        Mix_Pause(channel);
-    if (channel == -1 || isStreamChannel(channel))
-        Mix_PauseMusic();
+    onChannel(channel, Mix_Pause, Mix_PauseMusic);
 }
 
 void MixerAudio::resume(int channel)
 {
-    if (!open_)
-        return;
-    if (channel >= -1 && channel < channels)
-        Mix_Resume(channel);
-    if (channel == -1 || isStreamChannel(channel))
-        Mix_ResumeMusic();
+    onChannel(channel, Mix_Resume, Mix_ResumeMusic);
 }
 
 void MixerAudio::setVolume(int channel, float volume)
 {
-    if (!open_)
-        return;
     const int level = static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
-    if (channel >= -1 && channel < channels)
-        Mix_Volume(channel, level);
-    if (channel == -1 || isStreamChannel(channel))
-        Mix_VolumeMusic(level);
+    onChannel(
+        channel, [level](int numbered) { Mix_Volume(numbered, level); }, [level] { Mix_VolumeMusic(level); });
 }
 
 bool MixerAudio::isActive(int channel)

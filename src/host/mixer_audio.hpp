@@ -59,6 +59,10 @@ private:
         _Mix_Music* stream = nullptr;
     };
     bool isStreamChannel(int channel) const { return channel >= channels && channel == streamChannel_; }
+    /// Does one thing to the channel named: a numbered one, all of them and the streamed piece (-1), or
+    /// the streamed piece by its own number.
+    template <class OnChunks, class OnStream>
+    void onChannel(int channel, OnChunks&& onChunks, OnStream&& onStream);
 
     SoundId next_ = 1;
     std::map<SoundId, Sound> sounds_;

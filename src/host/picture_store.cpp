@@ -216,12 +216,4 @@ void PictureStore::prepare(const std::vector<std::string>& paths)
         texture(path);
 }
 
-std::size_t PictureStore::textureCount() const
-{
-    std::size_t count = 0;
-    for (const auto& [path, entry] : entries_)
-        count += entry.texture ? 1 : 0;
-    return count;
-}
-
 } // namespace velmora::host

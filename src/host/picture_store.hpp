@@ -44,7 +44,6 @@ public:
     void keepOnly(const std::set<std::string>& inUse);
     /// Reads and makes the textures of pictures that will be shown later.
     void prepare(const std::vector<std::string>& paths);
-    std::size_t textureCount() const;
 
 private:
     struct Entry {
